@@ -1,0 +1,3 @@
+#include "QVTrace.h"
+
+void QVTrace(const char*, ...) {}
