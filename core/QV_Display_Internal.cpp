@@ -1,6 +1,7 @@
 #include "QV_Display_Internal.h"
 
 #include <cstring>
+#include <memory>
 
 #include "QVTrace.h"
 
@@ -31,14 +32,13 @@ bool QV_Display_Internal::EnumerateDevices() {
         return true;
     for (const QV_VideoOutputFactory* factory = outputFactories;
          *factory != nullptr; ++factory) {
-        QV_VideoOutput* device = (*factory)();
-        while (device != nullptr) {
-            if (device->Open() != 0) {
-                delete device;
-                break;
-            }
-            AddDevice(device);
-            device = device->Next();
+        // Held until the list owns it, so that a device that fails to open,
+        // or whose opening or adding runs out of memory, is destroyed.
+        std::unique_ptr<QV_VideoOutput> device((*factory)());
+        while (device != nullptr && device->Open() == 0) {
+            AddDevice(device.get());
+            QV_VideoOutput* added = device.release();
+            device.reset(added->Next());
         }
     }
     enumerated = true;
