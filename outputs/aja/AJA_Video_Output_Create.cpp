@@ -1,4 +1,3 @@
-#include "QV_VideoOutput.h"
+#include "AJA_Video_Output.h"
 
-// The AJA backend is not built yet: no AJA device is offered.
-QV_VideoOutput* AJA_Video_Output_Create() { return nullptr; }
+QV_VideoOutput* AJA_Video_Output_Create() { return new AJA_Video_Output(); }

@@ -1,0 +1,108 @@
+#include "AjaTestSupport.h"
+
+#include <cstdlib>
+
+#include "CNTV2Card.h"
+#include "CNTV2DeviceScanner.h"
+#include "QV_Process.h"
+
+#ifdef _WIN32
+#include <windows.h>
+// windows.h first: the tool-help header builds on its types.
+#include <tlhelp32.h>
+#else
+#include <unistd.h>
+#endif
+
+int32_t AjaTest::OpenDevice() {
+    device.reset(AJA_Video_Output_Create());
+    return device->Open();
+}
+
+int32_t AjaTest::ConnectIn(const char* modeName) {
+    QVsupportFormat* mode = device->FindFormat(modeName);
+    EXPECT_NE(mode, nullptr) << modeName;
+    return mode != nullptr ? device->Connect(mode) : -100;
+}
+
+ntv2sim::SimBoard& AjaTest::Connected(NTV2DeviceID deviceID,
+                                      const char* modeName) {
+    ntv2sim::SimBoard& board = Install(deviceID);
+    EXPECT_EQ(OpenDevice(), 0);
+    ConnectIn(modeName);
+    return board;
+}
+
+CNTV2SignalRouter::Connections RoutingOfBoard0() {
+    CNTV2Card card;
+    CNTV2SignalRouter routing;
+    EXPECT_TRUE(CNTV2DeviceScanner::GetDeviceAtIndex(0, card));
+    card.GetRouting(routing);
+    return routing.GetConnections();
+}
+
+std::vector<ULWord> Registers(const ntv2sim::SimBoard& board,
+                              const std::vector<ULWord>& numbers) {
+    std::vector<ULWord> values;
+    for (ULWord number : numbers)
+        values.push_back(board.Register(number));
+    return values;
+}
+
+std::ptrdiff_t FirstDifference(const std::vector<uint8_t>& actual,
+                               const std::vector<uint8_t>& expected) {
+    const std::size_t common = std::min(actual.size(), expected.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (actual[i] != expected[i])
+            return static_cast<std::ptrdiff_t>(i);
+    }
+    return actual.size() == expected.size()
+               ? -1
+               : static_cast<std::ptrdiff_t>(common);
+}
+
+TestImage::TestImage(int32_t pixelCode, int32_t width, int32_t height,
+                     int32_t rowBytes)
+    : image(TopRow(memory, height, rowBytes), width, height, rowBytes, "test",
+            true, pixelCode, 1.0, 1.0, false, false),
+      topRow(image.GetRow(0)),
+      rowBytes(rowBytes) {}
+
+unsigned char* TestImage::TopRow(std::vector<uint8_t>& memory, int32_t height,
+                                 int32_t rowBytes) {
+    const std::size_t length = static_cast<std::size_t>(std::abs(rowBytes));
+    const std::size_t rows = static_cast<std::size_t>(std::max(height, 0));
+    memory.resize(length * rows);
+    for (std::size_t i = 0; i < memory.size(); ++i)
+        memory[i] = static_cast<uint8_t>(1 + i % 251);
+    if (memory.empty())
+        return nullptr;
+    return rowBytes < 0 ? memory.data() + length * (rows - 1) : memory.data();
+}
+
+uint8_t TestImage::Byte(int32_t y, int32_t offset) const {
+    return topRow[std::ptrdiff_t{y} * rowBytes + offset];
+}
+
+int32_t AnotherRunningProcess() {
+    const int32_t self = QV_CurrentProcessId();
+#ifdef _WIN32
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 0;
+    int32_t found = 0;
+    PROCESSENTRY32 entry;
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more && found == 0;
+         more = Process32Next(snapshot, &entry)) {
+        const int32_t id = static_cast<int32_t>(entry.th32ProcessID);
+        if (id != self && QV_IsProcessRunning(id))
+            found = id;
+    }
+    CloseHandle(snapshot);
+    return found;
+#else
+    const int32_t parent = static_cast<int32_t>(getppid());
+    return parent != self && QV_IsProcessRunning(parent) ? parent : 0;
+#endif
+}

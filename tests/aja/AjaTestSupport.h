@@ -1,0 +1,84 @@
+#ifndef QV_TESTS_AJA_TEST_SUPPORT_H
+#define QV_TESTS_AJA_TEST_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "CNTV2SignalRouter.h"
+#include "NTV2SimFixture.h"
+#include "QV_VideoOutput.h"
+#include "QV_XIImage_Internal.h"
+#include "TestFrameMemory.h"
+
+// "ZELq" as the ownership registers hold it.
+constexpr ULWord kSignature = 0x714C455A;
+constexpr ULWord kOtherSignature = 0x44434241;
+// Above every process identifier that Linux or Windows hands out.
+constexpr int32_t kEndedProcess = 0x7FFFFFF0;
+
+// Simulated boards and one AJA device object made by the factory; the
+// device is destroyed before the boards go.
+class AjaTest : public ntv2sim::SimBoardTest {
+protected:
+    AjaTest() { TestFrameMemory::Reset(); }
+    ~AjaTest() override {
+        device.reset();
+        EXPECT_EQ(TestFrameMemory::Outstanding(), 0);
+    }
+
+    // A new device object, opened; answers Open's result.
+    int32_t OpenDevice();
+    // Connects the device in the mode of that name, which it must list.
+    int32_t ConnectIn(const char* modeName);
+    // A board with a card of the model, the device opened and connected
+    // in the mode.
+    ntv2sim::SimBoard& Connected(NTV2DeviceID deviceID, const char* modeName);
+
+    std::unique_ptr<QV_VideoOutput> device;
+};
+
+// The connections of board 0, as a card object opened on it reads them.
+CNTV2SignalRouter::Connections RoutingOfBoard0();
+
+// The registers a board was left with for a set of register numbers.
+std::vector<ULWord> Registers(const ntv2sim::SimBoard& board,
+                              const std::vector<ULWord>& numbers);
+
+// Index of the first byte where the two differ, or -1 when they are equal
+// (which needs equal sizes).
+std::ptrdiff_t FirstDifference(const std::vector<uint8_t>& actual,
+                               const std::vector<uint8_t>& expected);
+
+// An image over memory of its own; each byte differs from its neighbours
+// and none is 0. A negative row length stores the rows bottom-up.
+class TestImage {
+    // First: the image is made over it.
+    std::vector<uint8_t> memory;
+
+public:
+    TestImage(int32_t pixelCode, int32_t width, int32_t height,
+              int32_t rowBytes);
+
+    // Byte `offset` of row `y`.
+    uint8_t Byte(int32_t y, int32_t offset) const;
+    const std::vector<uint8_t>& Memory() const { return memory; }
+
+    QV_XIImage_Internal image;
+
+private:
+    static unsigned char* TopRow(std::vector<uint8_t>& memory, int32_t height,
+                                 int32_t rowBytes);
+
+    unsigned char* topRow;
+    int32_t rowBytes;
+};
+
+// The identifier of a running process other than this one, or 0 when none
+// can be found.
+int32_t AnotherRunningProcess();
+
+#endif

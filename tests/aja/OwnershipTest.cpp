@@ -1,0 +1,265 @@
+// Taking the card for this process and giving it back.
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <vector>
+
+#include "AjaTestSupport.h"
+#include "CNTV2Card.h"
+#include "CNTV2DeviceScanner.h"
+#include "NTV2SimWrites.h"
+#include "QV_Process.h"
+
+namespace {
+
+using ntv2sim::AcceptedWrites;
+using ntv2sim::kFullMask;
+using ntv2sim::SimBoard;
+using ntv2sim::Write;
+
+constexpr ULWord kBoardTaskFilter = 1;
+
+class OwnershipTest : public AjaTest {
+protected:
+    OwnershipTest() : board(Install(DEVICE_ID_KONA4)) {
+        board.SetRegister(kVRegEveryFrameTaskFilter, kBoardTaskFilter);
+        EXPECT_EQ(OpenDevice(), 0);
+        board.ClearWrites();
+    }
+
+    void ExpectOwner(ULWord code, int32_t process) {
+        EXPECT_EQ(board.Register(kVRegApplicationCode), code);
+        EXPECT_EQ(board.Register(kVRegApplicationPID),
+                  static_cast<ULWord>(process));
+    }
+
+    void ExpectGivenBack() {
+        ExpectOwner(0, 0);
+        EXPECT_EQ(board.Register(kVRegReleaseApplication),
+                  static_cast<ULWord>(QV_CurrentProcessId()));
+        EXPECT_EQ(board.Register(kVRegAcquireReferenceCount), 0u);
+    }
+
+    SimBoard& board;
+};
+
+enum class Owner { None, Self, ProcessZero, Ended, Live };
+
+struct AcquireCase {
+    const char* situation;
+    Owner owner;
+    ULWord ownerCode;
+    int32_t result;
+};
+
+void PrintTo(const AcquireCase& acquire, std::ostream* out) {
+    *out << acquire.situation;
+}
+
+int32_t ProcessOf(Owner owner) {
+    switch (owner) {
+    case Owner::Self: return QV_CurrentProcessId();
+    case Owner::Ended: return kEndedProcess;
+    case Owner::Live: return AnotherRunningProcess();
+    default: return 0;
+    }
+}
+
+class AcquireTest : public OwnershipTest,
+                    public ::testing::WithParamInterface<AcquireCase> {};
+
+TEST_P(AcquireTest, TakesTheCardUnlessItIsHeld) {
+    const AcquireCase& acquire = GetParam();
+    const int32_t ownerProcess = ProcessOf(acquire.owner);
+    if (acquire.owner == Owner::Live && ownerProcess == 0)
+        GTEST_SKIP() << "no other running process found";
+    if (acquire.owner != Owner::None)
+        board.SetOwner(acquire.ownerCode, ownerProcess);
+
+    EXPECT_EQ(device->Acquire(), acquire.result);
+    if (acquire.result == 0) {
+        ExpectOwner(kSignature, QV_CurrentProcessId());
+        EXPECT_EQ(board.Register(kVRegAcquireReferenceCount), 1u);
+        EXPECT_EQ(board.Register(kVRegEveryFrameTaskFilter),
+                  ULWord{NTV2_OEM_TASKS});
+        EXPECT_EQ(device->Display(nullptr), 0);
+    } else {
+        ExpectOwner(acquire.ownerCode, ownerProcess);
+        EXPECT_EQ(board.Register(kVRegAcquireReferenceCount), 0u);
+        EXPECT_TRUE(board.WritesTo(kVRegEveryFrameTaskFilter).empty());
+        EXPECT_EQ(device->Display(nullptr), -2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, AcquireTest,
+    ::testing::Values(
+        AcquireCase{"free card", Owner::None, 0, 0},
+        AcquireCase{"owner process 0", Owner::ProcessZero, kSignature, 0},
+        AcquireCase{"this process, other signature", Owner::Self,
+                    kOtherSignature, 0},
+        AcquireCase{"this process and signature, not taken by this object",
+                    Owner::Self, kSignature, -1},
+        AcquireCase{"ended owner", Owner::Ended, kSignature, 0},
+        AcquireCase{"another live process", Owner::Live, kSignature, -1}));
+
+TEST_F(OwnershipTest, TheObjectHoldingTheCardTakesItAgainWithoutTheDriver) {
+    ASSERT_EQ(device->Acquire(), 0);
+    EXPECT_EQ(device->Acquire(), 0);
+    EXPECT_EQ(board.Register(kVRegAcquireReferenceCount), 1u);
+}
+
+struct ConnectCount {
+    int connects;
+    ULWord taskFilterAfterRelease;
+};
+
+class TaskFilterTest : public OwnershipTest,
+                       public ::testing::WithParamInterface<ConnectCount> {};
+
+TEST_P(TaskFilterTest, ReleaseWritesBackWhatTheLastConnectFound) {
+    for (int i = 0; i < GetParam().connects; ++i)
+        ASSERT_EQ(ConnectIn("525i 59.94"), 0);
+    EXPECT_EQ(board.Register(kVRegEveryFrameTaskFilter),
+              ULWord{NTV2_OEM_TASKS});
+    device.reset();
+    EXPECT_EQ(board.Register(kVRegEveryFrameTaskFilter),
+              GetParam().taskFilterAfterRelease);
+    ExpectGivenBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Connects, TaskFilterTest,
+                         ::testing::Values(ConnectCount{1, kBoardTaskFilter},
+                                           ConnectCount{2, NTV2_OEM_TASKS}));
+
+TEST_F(OwnershipTest, AnotherObjectOfThisProcessIsRefusedAtOnce) {
+    ASSERT_EQ(ConnectIn("525i 59.94"), 0);
+    std::unique_ptr<QV_VideoOutput> second(AJA_Video_Output_Create());
+    ASSERT_EQ(second->Open(), 0);
+    board.ClearWrites();
+
+    EXPECT_EQ(second->Connect(second->FindFormat("default")), -1);
+    EXPECT_EQ(second->Display(nullptr), -2);
+    second.reset();
+    EXPECT_TRUE(board.Writes().empty());
+    ExpectOwner(kSignature, QV_CurrentProcessId());
+    EXPECT_EQ(device->Display(nullptr), 0);
+}
+
+TEST_F(OwnershipTest, AnObjectThatNeverTookTheCardWritesNothing) {
+    const int opened = board.CardsOpened();
+    EXPECT_EQ(device->Release(), 0);
+    EXPECT_EQ(board.CardsOpened(), opened);
+
+    device.reset();
+    // Destruction only looks whether the card opens for a black frame.
+    EXPECT_EQ(board.CardsOpened(), opened + 1);
+    EXPECT_EQ(board.CardsOpen(), 0);
+    EXPECT_TRUE(board.Writes().empty());
+    EXPECT_TRUE(board.Transfers().empty());
+}
+
+// With nothing saved by a connect, the construction values go back: task
+// filter 255, multi-format off, frame-buffer format 0 on channels 0 to 3 and
+// an empty routing; then the card is given back.
+TEST_F(OwnershipTest, WithoutAConnectReleaseWritesTheConstructionValues) {
+    board.FailRegisterRead(kVRegEveryFrameTaskFilter);
+    ASSERT_EQ(device->Acquire(), 0);
+    board.ClearWrites();
+
+    EXPECT_EQ(device->Release(), 0);
+    std::vector<Write> expected = {{kRegGlobalControl2, 0, 0x10000, 16}};
+    for (ULWord control :
+         {kRegCh1Control, kRegCh2Control, kRegCh3Control, kRegCh4Control}) {
+        expected.push_back({control, 0, 0x1E, 1});
+        expected.push_back({control, 0, 0x40, 6});
+    }
+    for (ULWord first : {kRegFirstRoutingBlock1, kRegFirstRoutingBlock2}) {
+        for (ULWord i = 0; i < 16; ++i)
+            expected.push_back({first + i, 0, kFullMask, 0});
+    }
+    expected.push_back({kVRegEveryFrameTaskFilter, 255, kFullMask, 0});
+    expected.push_back({kVRegReleaseApplication,
+                        static_cast<ULWord>(QV_CurrentProcessId()), kFullMask,
+                        0});
+    expected.push_back({kVRegAcquireReferenceCount, 0, kFullMask, 0});
+    EXPECT_EQ(AcceptedWrites(board), expected);
+    ExpectGivenBack();
+    EXPECT_EQ(device->Display(nullptr), -2);
+}
+
+struct ReleaseFault {
+    const char* situation;
+    void (*inject)(SimBoard& board);
+    bool routingWrittenBack;
+    bool referenceCountWritten;
+};
+
+void PrintTo(const ReleaseFault& fault, std::ostream* out) {
+    *out << fault.situation;
+}
+
+class ReleaseFaultTest : public OwnershipTest,
+                         public ::testing::WithParamInterface<ReleaseFault> {};
+
+TEST_P(ReleaseFaultTest, OnlyTheGatedStepIsLeftOut) {
+    const ReleaseFault& fault = GetParam();
+    {
+        CNTV2Card card;
+        ASSERT_TRUE(CNTV2DeviceScanner::GetDeviceAtIndex(0, card));
+        card.Connect(NTV2_XptSDIOut6Input, NTV2_XptCSC2VidYUV);
+    }
+    ASSERT_EQ(ConnectIn("1080p 25.00"), 0);
+    fault.inject(board);
+    board.ClearWrites();
+
+    EXPECT_EQ(device->Release(), 0);
+    const CNTV2SignalRouter::Connections savedRouting = {
+        {NTV2_XptCSC1VidInput, NTV2_XptFrameBuffer1RGB},
+        {NTV2_XptSDIOut6Input, NTV2_XptCSC2VidYUV}};
+    EXPECT_EQ(RoutingOfBoard0(), fault.routingWrittenBack
+                                     ? savedRouting
+                                     : CNTV2SignalRouter::Connections());
+    EXPECT_EQ(board.Register(kVRegEveryFrameTaskFilter), kBoardTaskFilter);
+    EXPECT_EQ(board.WritesTo(kVRegAcquireReferenceCount).size(),
+              fault.referenceCountWritten ? 1u : 0u);
+    EXPECT_EQ(board.Register(kVRegAcquireReferenceCount),
+              fault.referenceCountWritten ? 0u : 1u);
+    // The object has given the card up either way.
+    EXPECT_EQ(device->Display(nullptr), -2);
+    const std::size_t writes = board.Writes().size();
+    device.reset();
+    EXPECT_EQ(board.Writes().size(), writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReleaseFaultTest,
+    ::testing::Values(ReleaseFault{"none", [](SimBoard&) {}, true, true},
+                      ReleaseFault{
+                          "routing cannot be cleared",
+                          [](SimBoard& board) { board.FailClearRouting(); },
+                          false, true},
+                      ReleaseFault{"release register cannot be written",
+                                   [](SimBoard& board) {
+                                       board.FailRegisterWrite(
+                                           kVRegReleaseApplication);
+                                   },
+                                   true, false}));
+
+TEST_F(OwnershipTest, ReleaseKeepsTheCardWhenItDoesNotOpen) {
+    ASSERT_EQ(ConnectIn("525i 59.94"), 0);
+    board.SetOpens(false);
+    board.ClearWrites();
+
+    EXPECT_EQ(device->Release(), 0);
+    EXPECT_TRUE(board.Writes().empty());
+    // Still held: display tries the card instead of refusing.
+    EXPECT_EQ(device->Display(nullptr), -1);
+
+    board.SetOpens(true);
+    device.reset();
+    ASSERT_EQ(board.Transfers().size(), 1u);
+    ExpectGivenBack();
+}
+
+}  // namespace
