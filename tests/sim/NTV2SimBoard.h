@@ -78,6 +78,8 @@ public:
     const std::vector<DmaTransferRecord>& Transfers() const {
         return transfers;
     }
+    // Forgets the recorded transfers; frame memory keeps what they wrote.
+    void ClearTransfers() { transfers.clear(); }
     // Bytes of a frame; what DMA never wrote reads 0.
     std::vector<uint8_t> FrameBytes(ULWord frameNumber, ULWord offset,
                                     ULWord count) const;
