@@ -111,22 +111,39 @@ private:
     CNTV2Card card;
 };
 
+void RunBaseline(AjaBench& bench, bool direct) {
+    if (direct)
+        bench.TransferImage();
+    else
+        bench.DisplayWithMemcpy();
+}
+
+bool IsDirect(const ImagePath& path) {
+    return path.pixelCode == 0 && path.rowPadding == 0;
+}
+
+// Each iteration also runs the other side of the comparison, untimed, so
+// that Display and its baseline meet the heap and the caches in the same
+// state.
 void AjaDisplay(benchmark::State& state, const ImagePath& path,
                 const FrameSize& size) {
     AjaBench bench(path, size);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        RunBaseline(bench, IsDirect(path));
+        state.ResumeTiming();
         bench.Display();
+    }
 }
 
 void AjaDisplayBaseline(benchmark::State& state, const ImagePath& path,
                         const FrameSize& size) {
-    const bool direct = path.pixelCode == 0 && path.rowPadding == 0;
     AjaBench bench(path, size);
     for (auto _ : state) {
-        if (direct)
-            bench.TransferImage();
-        else
-            bench.DisplayWithMemcpy();
+        state.PauseTiming();
+        bench.Display();
+        state.ResumeTiming();
+        RunBaseline(bench, IsDirect(path));
     }
 }
 
