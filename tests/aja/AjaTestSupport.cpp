@@ -8,8 +8,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
-// windows.h first: the tool-help header builds on its types.
-#include <tlhelp32.h>
+
+#include <string>
 #else
 #include <unistd.h>
 #endif
@@ -84,25 +84,43 @@ uint8_t TestImage::Byte(int32_t y, int32_t offset) const {
     return topRow[std::ptrdiff_t{y} * rowBytes + offset];
 }
 
-int32_t AnotherRunningProcess() {
-    const int32_t self = QV_CurrentProcessId();
 #ifdef _WIN32
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return 0;
-    int32_t found = 0;
-    PROCESSENTRY32 entry;
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more && found == 0;
-         more = Process32Next(snapshot, &entry)) {
-        const int32_t id = static_cast<int32_t>(entry.th32ProcessID);
-        if (id != self && QV_IsProcessRunning(id))
-            found = id;
-    }
-    CloseHandle(snapshot);
-    return found;
-#else
-    const int32_t parent = static_cast<int32_t>(getppid());
-    return parent != self && QV_IsProcessRunning(parent) ? parent : 0;
-#endif
+
+RunningProcess::RunningProcess() : id(0), handle(nullptr) {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return;
+    std::string helper(path, length);
+    helper.replace(helper.find_last_of("\\/") + 1, std::string::npos,
+                   "qv_live_process.exe");
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(helper.c_str(), nullptr, nullptr, nullptr, FALSE, 0,
+                        nullptr, nullptr, &startup, &process))
+        return;
+    CloseHandle(process.hThread);
+    handle = process.hProcess;
+    id = static_cast<int32_t>(process.dwProcessId);
 }
+
+RunningProcess::~RunningProcess() {
+    if (handle == nullptr)
+        return;
+    TerminateProcess(handle, 0);
+    WaitForSingleObject(handle, INFINITE);
+    CloseHandle(handle);
+}
+
+#else
+
+RunningProcess::RunningProcess() : id(0), handle(nullptr) {
+    const int32_t parent = static_cast<int32_t>(getppid());
+    if (parent != QV_CurrentProcessId() && QV_IsProcessRunning(parent))
+        id = parent;
+}
+
+RunningProcess::~RunningProcess() {}
+
+#endif

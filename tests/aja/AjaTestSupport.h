@@ -77,8 +77,21 @@ private:
     int32_t rowBytes;
 };
 
-// The identifier of a running process other than this one, or 0 when none
-// can be found.
-int32_t AnotherRunningProcess();
+// A process other than this one that keeps running while the object lives:
+// on Windows a helper program that this object starts and ends, elsewhere
+// the parent process. Id() is 0 when there is none.
+class RunningProcess {
+public:
+    RunningProcess();
+    ~RunningProcess();
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    int32_t Id() const { return id; }
+
+private:
+    int32_t id;
+    void* handle;
+};
 
 #endif

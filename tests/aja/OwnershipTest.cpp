@@ -1,6 +1,7 @@
 // Taking the card for this process and giving it back.
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -56,11 +57,11 @@ void PrintTo(const AcquireCase& acquire, std::ostream* out) {
     *out << acquire.situation;
 }
 
-int32_t ProcessOf(Owner owner) {
+int32_t ProcessOf(Owner owner, std::optional<RunningProcess>& live) {
     switch (owner) {
     case Owner::Self: return QV_CurrentProcessId();
     case Owner::Ended: return kEndedProcess;
-    case Owner::Live: return AnotherRunningProcess();
+    case Owner::Live: return live.emplace().Id();
     default: return 0;
     }
 }
@@ -70,7 +71,8 @@ class AcquireTest : public OwnershipTest,
 
 TEST_P(AcquireTest, TakesTheCardUnlessItIsHeld) {
     const AcquireCase& acquire = GetParam();
-    const int32_t ownerProcess = ProcessOf(acquire.owner);
+    std::optional<RunningProcess> live;
+    const int32_t ownerProcess = ProcessOf(acquire.owner, live);
     if (acquire.owner == Owner::Live && ownerProcess == 0)
         GTEST_SKIP() << "no other running process found";
     if (acquire.owner != Owner::None)
