@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AjaTestSupport.h"
+#include "ListedDevices.h"
 #include "QV_Display_Internal.h"
 #include "QV_Process.h"
 
@@ -22,13 +23,7 @@ protected:
         TestFrameMemory::Reset();
     }
 
-    std::vector<std::string> DeviceNames() {
-        const char** names = nullptr;
-        const int32_t count = display->ListDevices(&names);
-        std::vector<std::string> listed(names, names + count);
-        delete[] names;
-        return listed;
-    }
+    std::vector<std::string> DeviceNames() { return ListedDevices(*display); }
 
     ULWord Owner() const { return board.Register(kVRegApplicationPID); }
 

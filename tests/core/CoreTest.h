@@ -9,6 +9,7 @@
 
 #include "FakeFactories.h"
 #include "FakeVideoOutput.h"
+#include "ListedDevices.h"
 #include "QV_Display_Internal.h"
 #include "TraceRecorder.h"
 
@@ -50,13 +51,7 @@ protected:
             "Aja", {{"1080p30", 1920, 1080, 30.0}, {"525i", 720, 486, 29.97}});
     }
 
-    std::vector<std::string> DeviceNames() {
-        const char** names = nullptr;
-        int32_t count = display->ListDevices(&names);
-        std::vector<std::string> result(names, names + count);
-        delete[] names;
-        return result;
-    }
+    std::vector<std::string> DeviceNames() { return ListedDevices(*display); }
 
     // Makes the status text hold "-1" through a failing device connect.
     void FailConnect() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DeckLinkFixture.h"
+#include "ListedDevices.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ protected:
         display.reset(new QV_Display_Internal());
     }
 
-    std::vector<std::string> DeviceNames() {
-        const char** names = nullptr;
-        const int32_t count = display->ListDevices(&names);
-        std::vector<std::string> listed(names, names + count);
-        delete[] names;
-        return listed;
-    }
+    std::vector<std::string> DeviceNames() { return ListedDevices(*display); }
 };
 
 TEST_F(DeckLinkThroughDisplay, DeckLinkDeviceIsListedBeforeTheAjaDevice) {
