@@ -25,7 +25,8 @@ project_sources() {
 configure_build_test() {
     local dir="build/$1"
     shift
-    cmake -S . -B "$dir" --no-warn-unused-cli -DQV_WERROR=ON "$@"
+    cmake -S . -B "$dir" --no-warn-unused-cli -DQV_WERROR=ON \
+        -DQV_BUILD_TESTS=ON "$@"
     cmake --build "$dir" -j"$jobs"
     ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }

@@ -31,6 +31,8 @@ bool ScanForCard(CNTV2Card& card, NTV2DeviceID& deviceID) {
 
 }  // namespace
 
+QV_VideoOutput* AJA_Video_Output_Create() { return new AJA_Video_Output(); }
+
 AJA_Video_Output::AJA_Video_Output()
     : savedTaskFilter(255),
       processId(QV_CurrentProcessId()),

@@ -5,7 +5,6 @@
 
 #include "NTV2DeviceFeatures.h"
 #include "NTV2Registers.h"
-#include "QVInt32.h"
 #include "QV_Process.h"
 
 namespace {
@@ -82,7 +81,7 @@ bool CNTV2DriverInterface::AcquireStreamForApplication(ULWord applicationType,
         return true;
     ULWord owner = 0;
     if (!ReadRegister(kVRegApplicationPID, owner) ||
-        QV_IsProcessRunning(QV_WrapToInt32(owner)))
+        QV_IsProcessRunning(static_cast<int32_t>(owner)))
         return false;
     WriteRegister(kVRegReleaseApplication, owner);
     return TryAcquire(applicationType, processId);

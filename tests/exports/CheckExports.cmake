@@ -7,7 +7,8 @@
 set(expected
     QV_DisplayInit
     # QV_Display: default and copy constructors (complete, base object),
-    # deleting, complete and base destructors, assignment, vtable.
+    # deleting, complete and base destructors, assignment, vtable, type
+    # information.
     _ZN10QV_DisplayC1Ev
     _ZN10QV_DisplayC2Ev
     _ZN10QV_DisplayC1ERKS_
@@ -17,6 +18,7 @@ set(expected
     _ZN10QV_DisplayD2Ev
     _ZN10QV_DisplayaSERKS_
     _ZTV10QV_Display
+    _ZTI10QV_Display
     # QV_XIImage: the same set.
     _ZN10QV_XIImageC1Ev
     _ZN10QV_XIImageC2Ev
@@ -27,7 +29,12 @@ set(expected
     _ZN10QV_XIImageD2Ev
     _ZN10QV_XIImageaSERKS_
     _ZTV10QV_XIImage
+    _ZTI10QV_XIImage
 )
+if(KIND STREQUAL "elf")
+    # The type names, which MinGW keeps inside the DLL.
+    list(APPEND expected _ZTS10QV_Display _ZTS10QV_XIImage)
+endif()
 
 foreach(required MODULE KIND TOOL)
     if(NOT DEFINED ${required})
