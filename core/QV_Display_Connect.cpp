@@ -51,11 +51,14 @@ int32_t QV_Display_Internal::Connect(const char* device, const char* mode) {
 int32_t QV_Display_Internal::Disconnect(const char* device, const char* mode) {
     if (FindDevice(device) == nullptr)
         return IsEmpty(device) ? 1 : 2;
+    // The host may pass the device's own name text, which ends with it.
+    const std::string deviceName = device;
     statusText.clear();
     DeleteDevices();
     currentMode = nullptr;
-    QVTrace("%sconnect: '%s', mode: '%s', status = %s\n", "dis", device,
-            mode != nullptr ? mode : "none", statusText.c_str());
+    QVTrace("%sconnect: '%s', mode: '%s', status = %s\n", "dis",
+            deviceName.c_str(), mode != nullptr ? mode : "none",
+            statusText.c_str());
     return 0;
 }
 
@@ -89,6 +92,8 @@ const char* QV_Display_Internal::GetStatusText() { return statusText.c_str(); }
 bool QV_Display_Internal::GetModeName(const char*, char* buffer,
                                       std::uint64_t length) {
     if (currentMode == nullptr || IsEmpty(currentMode->name))
+        return false;
+    if (buffer == nullptr && length > 0)
         return false;
     const char* modeName = currentMode->name;
     std::uint64_t nameLength = std::strlen(modeName);

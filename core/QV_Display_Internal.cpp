@@ -30,19 +30,26 @@ bool QV_Display_Internal::EnumerateDevices() {
     statusText.clear();
     if (enumerated)
         return true;
-    for (const QV_VideoOutputFactory* factory = outputFactories;
-         *factory != nullptr; ++factory) {
-        // Held until the list owns it, so that a device that fails to open,
-        // or whose opening or adding runs out of memory, is destroyed.
-        std::unique_ptr<QV_VideoOutput> device((*factory)());
-        while (device != nullptr && device->Open() == 0) {
-            AddDevice(device.get());
-            QV_VideoOutput* added = device.release();
-            device.reset(added->Next());
-        }
+    try {
+        for (const QV_VideoOutputFactory* factory = outputFactories;
+             *factory != nullptr; ++factory)
+            AddDevicesOf(*factory);
+    } catch (...) {
+        // Out of memory: the next call starts again from an empty list.
+        DeleteDevices();
+        throw;
     }
     enumerated = true;
     return true;
+}
+
+void QV_Display_Internal::AddDevicesOf(QV_VideoOutputFactory factory) {
+    std::unique_ptr<QV_VideoOutput> device(factory());
+    while (device != nullptr && device->Open() == QV_OUTPUT_OK) {
+        AddDevice(device.get());
+        QV_VideoOutput* added = device.release();
+        device.reset(added->Next());
+    }
 }
 
 bool QV_Display_Internal::AddDevice(QV_VideoOutput* device) {

@@ -41,6 +41,7 @@ public:
     virtual void DeleteDevices();
 
 private:
+    void AddDevicesOf(QV_VideoOutputFactory factory);
     int32_t Disconnect(const char* device, const char* mode);
     QV_VideoOutput* FirstNamedDevice();
     void SetStatusFromResult(int32_t result);

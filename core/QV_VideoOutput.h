@@ -7,6 +7,12 @@
 
 class QV_XIImage;
 
+// Results of a device's operations. Any other number is a failure too: the
+// DeckLink backend passes its API's result codes on.
+constexpr int32_t QV_OUTPUT_OK = 0;
+constexpr int32_t QV_OUTPUT_FAILED = -1;
+constexpr int32_t QV_OUTPUT_NOT_ACQUIRED = -2;
+
 // Abstract base of one output device. The slot order of the virtual
 // operations is fixed; backends fill the abstract ones.
 class QV_VideoOutput {

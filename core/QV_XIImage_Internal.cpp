@@ -70,7 +70,7 @@ int32_t QV_XIImage_Internal::AllocateBuffer() {
     data =
         size <= 0xFFFFFFFFu ? new (std::nothrow) unsigned char[size] : nullptr;
     ownsBuffer = true;
-    return 0;
+    return data != nullptr ? QV_STATUS_OK : QV_STATUS_BAD_ARGUMENT;
 }
 
 int32_t QV_XIImage_Internal::AttachBuffer(unsigned char* memory,

@@ -92,6 +92,14 @@ enum {
     QV_STATUS_DEVICE_FAILED = 2000
 };
 
+// Pixel codes.
+enum {
+    QV_PIXEL_CODE_BGRA = 0,
+    QV_PIXEL_CODE_ARGB = 1,
+    QV_PIXEL_CODE_RGBA = 10,
+    QV_PIXEL_CODE_128BIT = 12
+};
+
 extern "C" QV_API QV_Display* QV_DisplayInit();
 
 // Signature of QV_DisplayInit, for hosts that resolve it at run time.

@@ -2,7 +2,6 @@
 // destruction.
 #include "AJA_Video_Output.h"
 
-#include <memory>
 #include <string>
 
 #include "AJA_FrameRates.h"
@@ -33,24 +32,12 @@ bool ScanForCard(CNTV2Card& card, NTV2DeviceID& deviceID) {
 
 QV_VideoOutput* AJA_Video_Output_Create() { return new AJA_Video_Output(); }
 
-AJA_Video_Output::AJA_Video_Output()
-    : savedTaskFilter(255),
-      processId(QV_CurrentProcessId()),
-      deviceIndex(-1),
-      firstChannel(0),
-      lastChannel(3),
-      savedMultiFormat(false),
-      savedFrameBufferFormats(),
-      acquired(false) {}
+AJA_Video_Output::AJA_Video_Output() : processId(QV_CurrentProcessId()) {}
 
 AJA_Video_Output::~AJA_Video_Output() {
-    {
-        CNTV2Card card;
-        if (OpenCard(card))
-            Display(nullptr);
-    }
-    for (QVsupportFormat& format : formats)
-        delete static_cast<int32_t*>(format.handle);
+    // Neither call opens a card that is not held. Opening allocates, and a
+    // device is also destroyed when enumeration has run out of memory.
+    Display(nullptr);
     Release();
 }
 
@@ -90,14 +77,12 @@ int32_t AJA_Video_Output::EnumerateFormats() {
             const NTV2VideoFormat format = static_cast<NTV2VideoFormat>(number);
             if (!NTV2DeviceCanDoVideoFormat(deviceID, format))
                 continue;
-            std::unique_ptr<int32_t> cell(new int32_t(number));
             formats.Append(QVsupportFormat(
                 this, NTV2VideoFormatStrings[number],
                 QV_WrapToInt32(GetDisplayWidth(format)),
                 QV_WrapToInt32(GetDisplayHeight(format)), 1.0,
                 AJA_FramesPerSecond(GetNTV2FrameRateFromVideoFormat(format)),
-                cell.get()));
-            cell.release();
+                &formatNumbers.emplace_back(number)));
             listed = true;
         }
     }

@@ -89,48 +89,52 @@ NTV2Channel Channel(int32_t number) {
 
 }  // namespace
 
+NTV2FrameBufferFormat AJA_Video_Output::FrameBufferFormatOf(
+    NTV2DeviceID deviceID) {
+    return NTV2DeviceCanDoFrameBufferFormat(deviceID, NTV2_FBF_ARGB)
+               ? NTV2_FBF_ARGB
+               : NTV2_FBF_8BIT_YCBCR;
+}
+
 int32_t AJA_Video_Output::Connect(QVsupportFormat* mode) {
     const int32_t acquireResult = Acquire();
-    if (acquireResult != 0)
+    if (acquireResult != QV_OUTPUT_OK)
         return acquireResult;
-    if (!acquired || mode == nullptr || mode->handle == nullptr)
-        return 0;
+    if (mode == nullptr || mode->handle == nullptr)
+        return QV_OUTPUT_OK;
     CNTV2Card card;
     if (!OpenCard(card))
-        return 0;
+        return QV_OUTPUT_FAILED;
     const int32_t formatNumber = *static_cast<const int32_t*>(mode->handle);
     if (formatNumber == 0)
-        return 0;
+        return QV_OUTPUT_OK;
     const NTV2VideoFormat format = static_cast<NTV2VideoFormat>(formatNumber);
 
     const NTV2DeviceID deviceID = card.GetDeviceID();
-    SaveMultiFormat(card, deviceID);
+    SwitchMultiFormatOff(card);
     if (!StartsAtChannelZero(deviceID))
         firstChannel = 1;
     if (!NTV2DeviceCanDoVideoFormat(deviceID, format))
-        return 0;
+        return QV_OUTPUT_FAILED;
 
     SetChannelFormats(card, format);
     card.SetReference(NTV2_REFERENCE_FREERUN);
-    const NTV2FrameBufferFormat frameBufferFormat =
-        NTV2DeviceCanDoFrameBufferFormat(deviceID, NTV2_FBF_ARGB)
-            ? NTV2_FBF_ARGB
-            : NTV2_FBF_8BIT_YCBCR;
-    SetFrameBuffers(card, frameBufferFormat);
+    SetFrameBuffers(card);
     card.SubscribeOutputVerticalEvent(Channel(firstChannel));
 
-    const NTV2Standard standard = GetNTV2StandardFromVideoFormat(format);
     if (NTV2DeviceGetNumCSCs(deviceID) < static_cast<UWord>(firstChannel))
-        return -1;
-    Route(card, deviceID, frameBufferFormat, standard);
-    return 0;
+        return QV_OUTPUT_FAILED;
+    SaveAndClearRouting(card);
+    Route(card, GetNTV2StandardFromVideoFormat(format));
+    return QV_OUTPUT_OK;
 }
 
-void AJA_Video_Output::SaveMultiFormat(CNTV2Card& card, NTV2DeviceID deviceID) {
-    if (!NTV2DeviceCanDoMultiFormat(deviceID))
+void AJA_Video_Output::SwitchMultiFormatOff(CNTV2Card& card) {
+    if (!NTV2DeviceCanDoMultiFormat(card.GetDeviceID()))
         return;
     bool enabled = false;
-    savedMultiFormat = card.GetMultiFormatMode(enabled) && enabled;
+    if (!savedMultiFormat.has_value() && card.GetMultiFormatMode(enabled))
+        savedMultiFormat = enabled;
     card.SetMultiFormatMode(false);
 }
 
@@ -157,37 +161,38 @@ void AJA_Video_Output::SetChannelFormats(CNTV2Card& card,
     }
 }
 
-// Saves each channel's frame-buffer format, then sets the new one and
-// enables the channel.
-void AJA_Video_Output::SetFrameBuffers(CNTV2Card& card,
-                                       NTV2FrameBufferFormat format) {
+// Sets the frame-buffer format of every channel of the range and enables it.
+void AJA_Video_Output::SetFrameBuffers(CNTV2Card& card) {
+    const NTV2FrameBufferFormat format =
+        FrameBufferFormatOf(card.GetDeviceID());
     for (int32_t number = firstChannel; number <= lastChannel; ++number) {
         const NTV2Channel channel = Channel(number);
-        if (!card.IS_CHANNEL_INVALID(channel)) {
-            NTV2FrameBufferFormat current = NTV2_FBF_INVALID;
-            card.GetFrameBufferFormat(channel, current);
-            savedFrameBufferFormats[number] = static_cast<int32_t>(current);
-        }
+        NTV2FrameBufferFormat found = NTV2_FBF_INVALID;
+        if (!savedFrameBufferFormats[number] &&
+            !card.IS_CHANNEL_INVALID(channel) &&
+            card.GetFrameBufferFormat(channel, found))
+            savedFrameBufferFormats[number] = found;
         card.SetFrameBufferFormat(channel, format, false);
         card.EnableChannel(channel);
     }
 }
 
-// Saves and clears the card's routing, then feeds the first channel's frame
-// buffer through its converter (ARGB) or directly (YCbCr) to every SDI
-// output and the analog output, and the converter's output to HDMI.
-void AJA_Video_Output::Route(CNTV2Card& card, NTV2DeviceID deviceID,
-                             NTV2FrameBufferFormat format,
-                             NTV2Standard standard) {
-    const bool argb = format == NTV2_FBF_ARGB;
+void AJA_Video_Output::SaveAndClearRouting(CNTV2Card& card) {
+    // Routes read in part are kept too: clearing loses the rest either way.
+    if (!savedRouting)
+        card.GetRouting(savedRouting.emplace());
+    card.ClearRouting();
+}
+
+// Feeds the first channel's frame buffer through its converter (ARGB) or
+// directly (YCbCr) to every SDI output and the analog output, and the
+// converter's output to HDMI.
+void AJA_Video_Output::Route(CNTV2Card& card, NTV2Standard standard) {
+    const NTV2DeviceID deviceID = card.GetDeviceID();
+    const bool argb = FrameBufferFormatOf(deviceID) == NTV2_FBF_ARGB;
     const Crosspoints& xpt = kCrosspoints[firstChannel][argb ? 0 : 1];
     const NTV2OutputCrosspointID source =
         argb ? xpt.converterOutput : xpt.frameBuffer;
-
-    if (argb)
-        card.Connect(xpt.converterInput, xpt.frameBuffer, false);
-    card.GetRouting(savedRouting);
-    card.ClearRouting();
     card.Connect(xpt.converterInput, xpt.frameBuffer, false);
 
     const bool biDirectional = NTV2DeviceHasBiDirectionalSDI(deviceID);

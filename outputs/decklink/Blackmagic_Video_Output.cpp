@@ -1,30 +1,28 @@
+// The DeckLink device: finding it, its mode list and giving it up.
 #include "Blackmagic_Video_Output.h"
 
-#include "DeckLinkInterfaces.h"
-#include "QVCom.h"
-#include "QVString.h"
+#include <utility>
+
 #include "QV_WideToAnsi.h"
+
+using qvcom::ComPtr;
 
 namespace {
 
-// The iterator's next mode, or null at the end of the list.
-IDeckLinkDisplayMode* NextMode(IDeckLinkDisplayModeIterator* iterator) {
-    IDeckLinkDisplayMode* mode = nullptr;
-    if (iterator->Next(&mode) == qvcom::S_OK)
-        return mode;
-    if (mode != nullptr)
-        mode->Release();
-    return nullptr;
+// None without DeckLink software, or when the host has not initialised COM.
+ComPtr<IDeckLinkIterator> CreateDeviceIterator() {
+    void* place = nullptr;
+    qvcom::CoCreateInstance(CLSID_CDeckLinkIterator, nullptr, qvcom::CLSCTX_ALL,
+                            IID_IDeckLinkIterator, &place);
+    return ComPtr<IDeckLinkIterator>(static_cast<IDeckLinkIterator*>(place));
 }
 
-// The output's display-mode iterator, or null when it has none.
-IDeckLinkDisplayModeIterator* ModeIterator(IDeckLinkOutput* output) {
-    IDeckLinkDisplayModeIterator* iterator = nullptr;
-    if (output->GetDisplayModeIterator(&iterator) == qvcom::S_OK)
-        return iterator;
-    if (iterator != nullptr)
-        iterator->Release();
-    return nullptr;
+// None at the end of the list.
+ComPtr<IDeckLinkDisplayMode> NextMode(IDeckLinkDisplayModeIterator* iterator) {
+    ComPtr<IDeckLinkDisplayMode> mode;
+    if (iterator->Next(mode.Receive()) != qvcom::S_OK)
+        mode.Reset();
+    return mode;
 }
 
 double FrameRate(IDeckLinkDisplayMode* mode) {
@@ -37,111 +35,74 @@ double FrameRate(IDeckLinkDisplayMode* mode) {
     return static_cast<double>(timeScale) / static_cast<double>(frameDuration);
 }
 
-// The mode's name in the ANSI code page, released with QV_FreeString.
-char* ModeName(IDeckLinkDisplayMode* mode) {
-    qvcom::BSTR wideName = nullptr;
-    mode->GetName(&wideName);
-    char* name = QV_WideToAnsi(wideName);
-    qvcom::SysFreeString(wideName);
-    return name;
-}
-
 }  // namespace
 
 QV_VideoOutput* Blackmagic_Video_Output_Create() {
     return new Blackmagic_Video_Output();
 }
 
-Blackmagic_Video_Output::Blackmagic_Video_Output()
-    : deckLink(nullptr), output(nullptr) {}
-
 Blackmagic_Video_Output::~Blackmagic_Video_Output() {
-    for (QVsupportFormat& format : formats) {
-        if (format.handle != nullptr)
-            static_cast<IDeckLinkDisplayMode*>(format.handle)->Release();
-    }
-    if (output != nullptr) {
+    displayModes.clear();
+    if (output)
         output->DisableVideoOutput();
-        output->Release();
-        output = nullptr;
-    }
-    if (deckLink != nullptr) {
-        deckLink->Release();
-        deckLink = nullptr;
-    }
 }
 
 int32_t Blackmagic_Video_Output::Open() {
-    void* place = nullptr;
-    qvcom::CoCreateInstance(CLSID_CDeckLinkIterator, nullptr, qvcom::CLSCTX_ALL,
-                            IID_IDeckLinkIterator, &place);
-    IDeckLinkIterator* iterator = static_cast<IDeckLinkIterator*>(place);
-    if (iterator == nullptr)
-        return -1;
-
+    const ComPtr<IDeckLinkIterator> iterator = CreateDeviceIterator();
+    if (!iterator)
+        return QV_OUTPUT_FAILED;
     // Only the first device is ever used.
-    iterator->Next(&deckLink);
-    if (deckLink == nullptr) {
-        iterator->Release();
-        return -1;
-    }
+    iterator->Next(deckLink.Receive());
+    if (!deckLink)
+        return QV_OUTPUT_FAILED;
 
-    place = nullptr;
-    int32_t result = deckLink->QueryInterface(IID_IDeckLinkOutput, &place);
-    output = static_cast<IDeckLinkOutput*>(place);
-    if (output != nullptr)
-        result = QV_VideoOutput::Open();
-    else if (result == qvcom::S_OK)
-        result = -1;
-    iterator->Release();
-    return result;
+    void* place = nullptr;
+    const qvcom::HRESULT result =
+        deckLink->QueryInterface(IID_IDeckLinkOutput, &place);
+    output.Reset(static_cast<IDeckLinkOutput*>(place));
+    if (!output)
+        return FailureOf(result);
+    return QV_VideoOutput::Open();
 }
 
 int32_t Blackmagic_Video_Output::OpenDevice() {
-    if (deckLink == nullptr)
-        return -1;
-    qvcom::BSTR modelName = nullptr;
-    const qvcom::HRESULT result = deckLink->GetModelName(&modelName);
-    if (result == qvcom::S_OK) {
-        char* text = QV_WideToAnsi(modelName);
-        SetName(text);
-        QV_FreeString(text);
-    }
-    qvcom::SysFreeString(modelName);
+    if (!deckLink)
+        return QV_OUTPUT_FAILED;
+    qvcom::ComString modelName;
+    const qvcom::HRESULT result = deckLink->GetModelName(modelName.Receive());
+    if (result == qvcom::S_OK)
+        SetName(QV_WideToAnsi(modelName.Get()).get());
     return result;
 }
 
 int32_t Blackmagic_Video_Output::EnumerateFormats() {
-    if (output == nullptr)
-        return 0;
-    IDeckLinkDisplayModeIterator* iterator = ModeIterator(output);
-    if (iterator == nullptr)
-        return 0;
-    IDeckLinkDisplayMode* mode = NextMode(iterator);
-    if (mode == nullptr) {
-        iterator->Release();
-        return -1;
-    }
-    for (; mode != nullptr; mode = NextMode(iterator)) {
-        const double frameRate = FrameRate(mode);
-        char* modeName = ModeName(mode);
-        const int32_t height = mode->GetHeight();
-        const int32_t width = mode->GetWidth();
-        formats.Append(QVsupportFormat(this, modeName, width, height, 1.0,
-                                       frameRate, mode));
-        QV_FreeString(modeName);
-    }
+    // A device that cannot list its modes is offered without any; one that
+    // lists none is not offered.
+    ComPtr<IDeckLinkDisplayModeIterator> iterator;
+    if (!output ||
+        output->GetDisplayModeIterator(iterator.Receive()) != qvcom::S_OK ||
+        !iterator)
+        return QV_OUTPUT_OK;
+    while (ComPtr<IDeckLinkDisplayMode> mode = NextMode(iterator.Get()))
+        AppendMode(std::move(mode));
     formats.SortByWidth();
-    iterator->Release();
-    return 0;
+    return formats.Empty() ? QV_OUTPUT_FAILED : QV_OUTPUT_OK;
 }
 
-int32_t Blackmagic_Video_Output::Acquire() { return 0; }
+void Blackmagic_Video_Output::AppendMode(ComPtr<IDeckLinkDisplayMode> object) {
+    IDeckLinkDisplayMode* mode =
+        displayModes.emplace_back(std::move(object)).Get();
+    const double frameRate = FrameRate(mode);
+    qvcom::ComString modeName;
+    mode->GetName(modeName.Receive());
+    formats.Append(QVsupportFormat(this, QV_WideToAnsi(modeName.Get()).get(),
+                                   mode->GetWidth(), mode->GetHeight(), 1.0,
+                                   frameRate, mode));
+}
+
+int32_t Blackmagic_Video_Output::Acquire() { return QV_OUTPUT_OK; }
 
 int32_t Blackmagic_Video_Output::Release() {
-    if (deckLink != nullptr) {
-        deckLink->Release();
-        deckLink = nullptr;
-    }
-    return 0;
+    deckLink.Reset();
+    return QV_OUTPUT_OK;
 }

@@ -2,26 +2,24 @@
 #define BLACKMAGIC_VIDEO_OUTPUT_H
 
 #include <cstdint>
+#include <vector>
 
+#include "DeckLinkInterfaces.h"
+#include "QVComOwner.h"
 #include "QV_VideoOutput.h"
 
-class IDeckLink;
-class IDeckLinkOutput;
-
-// The first device that the DeckLink API's device iterator yields. Each mode
-// record's handle is the device's display-mode object, of which the device
-// holds one reference.
+// The first device that the DeckLink API's device iterator yields.
 class Blackmagic_Video_Output : public QV_VideoOutput {
 public:
-    Blackmagic_Video_Output();
+    // Disables video output and gives back every reference.
     ~Blackmagic_Video_Output() override;
 
     int32_t Open() override;
     // Stops output and starts it again in the mode; 0 for a mode without
     // a display-mode object.
     int32_t Connect(QVsupportFormat* mode) override;
-    // Shows the image in a frame of its own size; rows copied, or with the
-    // first and third byte of each pixel exchanged for pixel code 10.
+    // Shows the image in a frame of its own size; black for an image without
+    // memory.
     int32_t Display(QV_XIImage* image) override;
     int32_t Blank() override;
     int32_t OpenDevice() override;
@@ -31,8 +29,17 @@ public:
     int32_t Release() override;
 
 private:
-    IDeckLink* deckLink;
-    IDeckLinkOutput* output;
+    // The answer for a call that failed or handed out nothing.
+    static int32_t FailureOf(qvcom::HRESULT result) {
+        return result != qvcom::S_OK ? result : QV_OUTPUT_FAILED;
+    }
+
+    void AppendMode(qvcom::ComPtr<IDeckLinkDisplayMode> object);
+
+    qvcom::ComPtr<IDeckLink> deckLink;
+    qvcom::ComPtr<IDeckLinkOutput> output;
+    // The objects that the mode records' handles point to.
+    std::vector<qvcom::ComPtr<IDeckLinkDisplayMode>> displayModes;
 };
 
 #endif

@@ -4,86 +4,47 @@
 #include <cstring>
 
 #include "Blackmagic_Video_Output.h"
-#include "DeckLinkInterfaces.h"
 #include "QVInt32.h"
+#include "QVPixelRows.h"
 #include "QV_Display.h"
 
 namespace {
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "pixel words are read in little-endian order");
-
+// How the pixels of a pixel code get into a frame.
 struct PixelTransfer {
     BMDPixelFormat format;
-    bool exchangeFirstAndThirdByte;
+    QVByteOrder order;
 };
-
-struct PixelCodeTransfer {
-    int32_t pixelCode;
-    PixelTransfer transfer;
-};
-
-const PixelCodeTransfer kPixelCodeTransfers[] = {
-    {0, {bmdFormat8BitBGRA, false}},
-    {10, {bmdFormat8BitBGRA, true}},
-};
-const PixelTransfer kOtherPixelCodes = {bmdFormat8BitARGB, false};
 
 PixelTransfer TransferOf(int32_t pixelCode) {
-    for (const PixelCodeTransfer& row : kPixelCodeTransfers) {
-        if (row.pixelCode == pixelCode)
-            return row.transfer;
-    }
-    return kOtherPixelCodes;
-}
-
-// Frame bytes 0, 1, 2, 3 of each 4-byte pixel are image bytes 2, 1, 0, 3.
-void ExchangeFirstAndThirdByte(const unsigned char* source,
-                               unsigned char* destination, std::size_t pixels) {
-    for (std::size_t i = 0; i < pixels; ++i) {
-        uint32_t pixel;
-        std::memcpy(&pixel, source + 4 * i, sizeof pixel);
-        pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) |
-                ((pixel & 0xFFu) << 16);
-        std::memcpy(destination + 4 * i, &pixel, sizeof pixel);
+    switch (pixelCode) {
+    case QV_PIXEL_CODE_BGRA: return {bmdFormat8BitBGRA, kBytesUnchanged};
+    case QV_PIXEL_CODE_RGBA: return {bmdFormat8BitBGRA, {2, 1, 0, 3}};
+    default: return {bmdFormat8BitARGB, kBytesUnchanged};
     }
 }
 
-struct Rows {
-    unsigned char* first;
-    std::ptrdiff_t stride;
-    std::size_t length;
-};
-
-// Copies image rows into frame rows, top line first. Neither row is read or
-// written beyond its length, nor more whole pixels than the width.
-void TransferRows(const Rows& image, const Rows& frame, int32_t height,
-                  int32_t width, bool exchangeFirstAndThirdByte) {
-    const std::size_t length = std::min(image.length, frame.length);
-    const std::size_t pixels =
-        std::min(static_cast<std::size_t>(std::max(width, 0)), length / 4);
-    for (int32_t y = 0; y < height; ++y) {
-        const unsigned char* source = image.first + y * image.stride;
-        unsigned char* destination = frame.first + y * frame.stride;
-        if (exchangeFirstAndThirdByte)
-            ExchangeFirstAndThirdByte(source, destination, pixels);
-        else
-            std::memcpy(destination, source, length);
+// Unchanged rows are copied whole, reordered ones up to the image's width,
+// never beyond either row's end. An image without memory gives black.
+void FillFrame(QVRows frame, QVRows image, int32_t width, std::size_t height,
+               QVByteOrder order) {
+    if (image.first == nullptr) {
+        std::memset(frame.first, 0, height * frame.Length());
+        return;
     }
-}
-
-uint32_t AbsoluteValue(int32_t value) {
-    return value < 0 ? 0u - static_cast<uint32_t>(value)
-                     : static_cast<uint32_t>(value);
+    const std::size_t bytes = order == kBytesUnchanged
+                                  ? image.Length()
+                                  : image.WholePixels(width) * kPixelBytes;
+    QV_CopyRows(image, frame, std::min(bytes, frame.Length()), height, order);
 }
 
 }  // namespace
 
 int32_t Blackmagic_Video_Output::Connect(QVsupportFormat* mode) {
     if (mode == nullptr || mode->handle == nullptr)
-        return 0;
-    if (output == nullptr)
-        return -1;
+        return QV_OUTPUT_OK;
+    if (!output)
+        return QV_OUTPUT_FAILED;
     Acquire();
     const BMDDisplayMode displayMode =
         static_cast<IDeckLinkDisplayMode*>(mode->handle)->GetDisplayMode();
@@ -93,47 +54,34 @@ int32_t Blackmagic_Video_Output::Connect(QVsupportFormat* mode) {
 }
 
 int32_t Blackmagic_Video_Output::Blank() {
-    if (output == nullptr)
-        return -1;
-    return output->DisableVideoOutput();
+    return output ? output->DisableVideoOutput() : QV_OUTPUT_FAILED;
 }
 
 int32_t Blackmagic_Video_Output::Display(QV_XIImage* image) {
-    if (image == nullptr || output == nullptr)
-        return -1;
+    if (image == nullptr || !output)
+        return QV_OUTPUT_FAILED;
     const PixelTransfer transfer = TransferOf(image->GetPixelFormat());
-    unsigned char* firstRow = image->GetRow(0);
-    const int32_t height = image->GetHeight();
+    const QVRows imageRows = {image->GetRow(0), image->GetRowBytes()};
     const int32_t width = image->GetWidth();
-    const int32_t rowBytes = image->GetRowBytes();
-    const uint32_t rowLength = AbsoluteValue(rowBytes);
+    const int32_t height = image->GetHeight();
 
-    IDeckLinkMutableVideoFrame* frame = nullptr;
-    const qvcom::HRESULT created =
-        output->CreateVideoFrame(width, height, QV_WrapToInt32(rowLength),
-                                 transfer.format, bmdFrameFlagDefault, &frame);
-    if (created != qvcom::S_OK) {
-        if (frame != nullptr)
-            frame->Release();
-        return created;
-    }
-    if (frame == nullptr)
-        return -1;
+    qvcom::ComPtr<IDeckLinkMutableVideoFrame> frame;
+    qvcom::HRESULT result = output->CreateVideoFrame(
+        width, height,
+        QV_WrapToInt32(static_cast<uint32_t>(imageRows.Length())),
+        transfer.format, bmdFrameFlagDefault, frame.Receive());
+    if (result != qvcom::S_OK || !frame)
+        return FailureOf(result);
 
-    void* frameBytes = nullptr;
-    frame->GetBytes(&frameBytes);
-    const int32_t frameRowBytes = frame->GetRowBytes();
-    if (height >= 1 && firstRow != nullptr && frameBytes != nullptr) {
-        const Rows imageRows = {firstRow, rowBytes, rowLength};
-        const std::size_t frameRowLength =
-            static_cast<std::size_t>(std::max(frameRowBytes, 0));
-        const Rows frameRows = {static_cast<unsigned char*>(frameBytes),
-                                static_cast<std::ptrdiff_t>(frameRowLength),
-                                frameRowLength};
-        TransferRows(imageRows, frameRows, height, width,
-                     transfer.exchangeFirstAndThirdByte);
+    if (height > 0) {
+        void* bytes = nullptr;
+        result = frame->GetBytes(&bytes);
+        if (result != qvcom::S_OK || bytes == nullptr)
+            return FailureOf(result);
+        const QVRows frameRows = {static_cast<unsigned char*>(bytes),
+                                  std::max(frame->GetRowBytes(), 0)};
+        FillFrame(frameRows, imageRows, width, static_cast<std::size_t>(height),
+                  transfer.order);
     }
-    const qvcom::HRESULT result = output->DisplayVideoFrameSync(frame);
-    frame->Release();
-    return result;
+    return output->DisplayVideoFrameSync(frame.Get());
 }

@@ -5,12 +5,11 @@
 
 #include "QVAnsiCodePage.h"
 
-char* QV_WideToAnsi(const char16_t* text) {
+std::unique_ptr<char[]> QV_WideToAnsi(const char16_t* text) {
     const int size = qvos::WideToAnsiCodePage(text, -1, nullptr, 0);
-    char* buffer =
-        new (std::nothrow) char[static_cast<std::size_t>(size) + 1]();
-    if (buffer == nullptr)
-        return nullptr;
-    qvos::WideToAnsiCodePage(text, -1, buffer, size);
+    std::unique_ptr<char[]> buffer(
+        new (std::nothrow) char[static_cast<std::size_t>(size) + 1]());
+    if (buffer != nullptr)
+        qvos::WideToAnsiCodePage(text, -1, buffer.get(), size);
     return buffer;
 }

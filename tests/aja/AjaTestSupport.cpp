@@ -1,5 +1,6 @@
 #include "AjaTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "CNTV2Card.h"
@@ -39,6 +40,13 @@ CNTV2SignalRouter::Connections RoutingOfBoard0() {
     EXPECT_TRUE(CNTV2DeviceScanner::GetDeviceAtIndex(0, card));
     card.GetRouting(routing);
     return routing.GetConnections();
+}
+
+void ConnectOnBoard0(NTV2InputCrosspointID input,
+                     NTV2OutputCrosspointID output) {
+    CNTV2Card card;
+    EXPECT_TRUE(CNTV2DeviceScanner::GetDeviceAtIndex(0, card));
+    EXPECT_TRUE(card.Connect(input, output));
 }
 
 std::vector<ULWord> Registers(const ntv2sim::SimBoard& board,
@@ -82,6 +90,22 @@ unsigned char* TestImage::TopRow(std::vector<uint8_t>& memory, int32_t height,
 
 uint8_t TestImage::Byte(int32_t y, int32_t offset) const {
     return topRow[std::ptrdiff_t{y} * rowBytes + offset];
+}
+
+std::vector<uint8_t> ExpectedArgbFrame(TestImage& test, const ByteOrder& order,
+                                       int32_t pixels, int32_t lines) {
+    const int32_t width = std::min({test.image.GetWidth(), pixels,
+                                    std::abs(test.image.GetRowBytes()) / 4});
+    const int32_t height = std::min(test.image.GetHeight(), lines);
+    std::vector<uint8_t> frame(4 * pixels * lines, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            for (int k = 0; k < 4; ++k)
+                frame[4 * (y * pixels + x) + k] =
+                    test.Byte(y, 4 * x + order[k]);
+        }
+    }
+    return frame;
 }
 
 #ifdef _WIN32

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,10 @@ protected:
 // The connections of board 0, as a card object opened on it reads them.
 CNTV2SignalRouter::Connections RoutingOfBoard0();
 
+// Makes a connection on board 0, as another application would.
+void ConnectOnBoard0(NTV2InputCrosspointID input,
+                     NTV2OutputCrosspointID output);
+
 // The registers a board was left with for a set of register numbers.
 std::vector<ULWord> Registers(const ntv2sim::SimBoard& board,
                               const std::vector<ULWord>& numbers);
@@ -76,6 +81,16 @@ private:
     unsigned char* topRow;
     int32_t rowBytes;
 };
+
+// For each frame byte of a pixel, the image byte it comes from.
+typedef std::array<int, 4> ByteOrder;
+constexpr ByteOrder kCopied = {0, 1, 2, 3};
+constexpr ByteOrder kReversed = {3, 2, 1, 0};
+constexpr ByteOrder kLastByteFirst = {3, 0, 1, 2};
+
+// The ARGB frame that the image gives, worked out byte by byte.
+std::vector<uint8_t> ExpectedArgbFrame(TestImage& test, const ByteOrder& order,
+                                       int32_t pixels, int32_t lines);
 
 // A process other than this one that keeps running while the object lives:
 // on Windows a helper program that this object starts and ends, elsewhere

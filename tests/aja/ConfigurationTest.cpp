@@ -2,13 +2,16 @@
 // destroyed.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 #include "AjaTestSupport.h"
 #include "CNTV2Card.h"
 #include "CNTV2DeviceScanner.h"
 #include "CNTV2RegisterExpert.h"
+#include "NTV2DeviceFeatures.h"
 #include "NTV2SimWrites.h"
 #include "QV_Process.h"
 
@@ -61,9 +64,7 @@ SimBoard& InstallPrepared(NTV2DeviceID deviceID) {
     for (ULWord control : kSDIOutControls)
         board.SetRegister(control, kLevelConversionBits);
     board.SetRegister(kVRegEveryFrameTaskFilter, 1);
-    CNTV2Card card;
-    EXPECT_TRUE(CNTV2DeviceScanner::GetDeviceAtIndex(0, card));
-    card.Connect(kEarlierConnection.first, kEarlierConnection.second);
+    ConnectOnBoard0(kEarlierConnection.first, kEarlierConnection.second);
     board.ClearWrites();
     return board;
 }
@@ -202,13 +203,12 @@ TEST_F(ConfigurationTest, CorvidStartsAtChannelOneAndHasTooFewConverters) {
     }
 
     // The card is held all the same. Release restores the channels from 1
-    // on, as the second connect found them; no connect saved the routing,
-    // so the empty one of a new object goes back.
+    // on and leaves the routing, which no connect touched, alone.
     EXPECT_EQ(device->Display(nullptr), 0);
     device.reset();
-    EXPECT_EQ(FrameBufferFormat(NTV2_CHANNEL2), NTV2_FBF_ARGB);
+    EXPECT_EQ(FrameBufferFormat(NTV2_CHANNEL2), NTV2_FBF_ABGR);
     EXPECT_TRUE(board.WritesTo(kRegCh1Control).empty());
-    EXPECT_EQ(RoutingOfBoard0(), Connections());
+    EXPECT_FALSE(WroteRouting(board));
     EXPECT_EQ(board.Register(kVRegAcquireReferenceCount), 0u);
 }
 
@@ -230,7 +230,7 @@ void PrintTo(const EarlyExit& exit, std::ostream* out) {
 class EarlyExitTest : public ConfigurationTest,
                       public ::testing::WithParamInterface<EarlyExit> {};
 
-TEST_P(EarlyExitTest, ProgramsNothingAndAnswers0) {
+TEST_P(EarlyExitTest, ProgramsNothingAndFailsForAFormatTheCardCannotRun) {
     const EarlyExit& exit = GetParam();
     SimBoard& board = InstallPrepared(exit.deviceID);
     ASSERT_EQ(OpenDevice(), 0);
@@ -242,7 +242,8 @@ TEST_P(EarlyExitTest, ProgramsNothingAndAnswers0) {
     board.ClearWrites();
     const int opened = board.CardsOpened();
 
-    EXPECT_EQ(device->Connect(&mode), 0);
+    EXPECT_EQ(device->Connect(&mode),
+              exit.record == ModeRecord::Unsupported ? -1 : 0);
     std::vector<Write> expected = {
         {kVRegEveryFrameTaskFilter, NTV2_OEM_TASKS, kFullMask, 0}};
     expected.insert(expected.end(), exit.writesAfterAcquire.begin(),
@@ -279,95 +280,108 @@ TEST_F(ConfigurationTest, ACardThatDoesNotOpenIsNotTouched) {
     SimBoard& board = InstallPrepared(DEVICE_ID_KONA4);
     ASSERT_EQ(OpenDevice(), 0);
     board.SetOpens(false);
-    EXPECT_EQ(ConnectIn("1080p 25.00"), 0);
+    EXPECT_EQ(ConnectIn("1080p 25.00"), -1);
     EXPECT_TRUE(board.Writes().empty());
     EXPECT_EQ(device->Display(nullptr), -2);
 }
 
-struct WriteBack {
-    NTV2DeviceID deviceID;
-    const char* name;
-    int connects;
-    bool multiFormatAfterwards;
-    std::vector<NTV2FrameBufferFormat> frameBufferFormats;
-    Connections routing;
-    ULWord taskFilter;
-};
-
-void PrintTo(const WriteBack& writeBack, std::ostream* out) {
-    *out << writeBack.name << ", " << writeBack.connects << " connect(s)";
-}
-
-class WriteBackTest : public ConfigurationTest,
-                      public ::testing::WithParamInterface<WriteBack> {};
-
-TEST_P(WriteBackTest, DestroyingTheDeviceRestoresWhatTheLastConnectSaved) {
-    const WriteBack& writeBack = GetParam();
-    SimBoard& board = InstallPrepared(writeBack.deviceID);
+TEST_F(ConfigurationTest, FormatReferenceAndSDISettingsAreNotWrittenBack) {
+    SimBoard& board = InstallPrepared(DEVICE_ID_KONA4);
     ASSERT_EQ(OpenDevice(), 0);
-    const char* const modes[] = {"1080i 50.00", "720p 50"};
-    for (int i = 0; i < writeBack.connects; ++i)
-        ASSERT_EQ(ConnectIn(modes[i]), 0);
+    ASSERT_EQ(ConnectIn("1080i 50.00"), 0);
+    ASSERT_EQ(ConnectIn("720p 50"), 0);
 
     device.reset();
-    EXPECT_EQ((board.Register(kRegGlobalControl2) & kMultiFormatBit) != 0,
-              writeBack.multiFormatAfterwards);
-    for (std::size_t i = 0; i < writeBack.frameBufferFormats.size(); ++i)
-        EXPECT_EQ(FrameBufferFormat(static_cast<NTV2Channel>(i)),
-                  writeBack.frameBufferFormats[i])
-            << "channel " << i;
-    EXPECT_EQ(RoutingOfBoard0(), writeBack.routing);
-    EXPECT_EQ(board.Register(kVRegEveryFrameTaskFilter), writeBack.taskFilter);
     EXPECT_EQ(
-        Registers(board, {kVRegApplicationCode, kVRegApplicationPID,
-                          kVRegReleaseApplication, kVRegAcquireReferenceCount}),
-        (std::vector<ULWord>{0, 0, static_cast<ULWord>(QV_CurrentProcessId()),
-                             0}));
-    // What release does not write back stays as connect set it.
-    EXPECT_EQ(
-        board.Register(kVRegVideoFormatCh1),
-        static_cast<ULWord>(writeBack.connects == 1 ? NTV2_FORMAT_1080i_5000
-                                                    : NTV2_FORMAT_720p_5000));
+        Registers(board,
+                  {kVRegVideoFormatCh1, kRegGlobalControl, kRegSDIOut1Control}),
+        (std::vector<ULWord>{NTV2_FORMAT_720p_5000,
+                             NTV2_REFERENCE_FREERUN << 10, NTV2_STANDARD_720}));
     EXPECT_EQ(board.Register(kRegCh1Control) & kChannelDisableBit, 0u);
 }
 
-const Connections kKona4Routing = {
-    {NTV2_XptCSC1VidInput, NTV2_XptFrameBuffer1RGB},
-    {NTV2_XptSDIOut1Input, kYUV},
-    {NTV2_XptSDIOut2Input, kYUV},
-    {NTV2_XptSDIOut3Input, kYUV},
-    {NTV2_XptSDIOut4Input, kYUV},
-    {NTV2_XptHDMIOutInput, kYUV}};
+// The four settings that the device saves, and the ownership registers.
+auto SettingsOf(const SimBoard& board) {
+    std::vector<ULWord> frameBufferFormats = Registers(board, kChannelControls);
+    for (ULWord& control : frameBufferFormats)
+        control &= ~kChannelDisableBit;
+    return std::make_tuple(
+        board.Register(kVRegEveryFrameTaskFilter),
+        board.Register(kRegGlobalControl2) & kMultiFormatBit,
+        frameBufferFormats, RoutingOfBoard0(),
+        Registers(board, {kVRegApplicationCode, kVRegApplicationPID,
+                          kVRegAcquireReferenceCount}));
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, WriteBackTest,
-    ::testing::Values(
-        // The saved routing holds the converter's input connection made
-        // just before saving.
-        WriteBack{DEVICE_ID_KONA4,
-                  "Kona4",
-                  1,
-                  true,
-                  {NTV2_FBF_10BIT_RGB, NTV2_FBF_ABGR, NTV2_FBF_10BIT_YCBCR,
-                   NTV2_FBF_8BIT_YCBCR},
-                  {{NTV2_XptCSC1VidInput, NTV2_XptFrameBuffer1RGB},
-                   kEarlierConnection},
-                  1},
-        // A second connect saves what the first one set.
-        WriteBack{DEVICE_ID_KONA4,
-                  "Kona4",
-                  2,
-                  false,
-                  {NTV2_FBF_ARGB, NTV2_FBF_ARGB, NTV2_FBF_ARGB, NTV2_FBF_ARGB},
-                  kKona4Routing,
-                  NTV2_OEM_TASKS},
-        // Not a multi-format card: the bit is left alone.
-        WriteBack{DEVICE_ID_TTAP,
-                  "TTap",
-                  1,
-                  true,
-                  {NTV2_FBF_10BIT_RGB},
-                  {kEarlierConnection},
-                  1}));
+std::vector<NTV2DeviceID> ModelsWithAVideoOutput() {
+    std::vector<NTV2DeviceID> models;
+    for (NTV2DeviceID id : NTV2GetSupportedDevices()) {
+        if (NTV2DeviceGetNumVideoOutputs(id) > 0)
+            models.push_back(id);
+    }
+    return models;
+}
+
+class EveryModelTest : public ConfigurationTest,
+                       public ::testing::WithParamInterface<NTV2DeviceID> {
+protected:
+    // Only Corvid starts at channel 1, and it has no converter for it.
+    const bool corvid = GetParam() == DEVICE_ID_CORVID;
+
+    void ConnectInModes(std::initializer_list<const char*> modes) {
+        for (const char* mode : modes)
+            EXPECT_EQ(ConnectIn(mode), corvid ? -1 : 0);
+        EXPECT_EQ(board.WritesTo(kRegCh1Control).empty(), corvid);
+    }
+
+    void ConnectInAFormatThatNoModelRuns() {
+        int32_t format = NTV2_FORMAT_1080p_2K_6000_B;
+        QVsupportFormat mode(device.get(), "x", 2048, 1080, 1.0, 60.0, &format);
+        EXPECT_EQ(device->Connect(&mode), -1);
+    }
+
+    void ConnectWhileTheCardStopsOpening() {
+        board.StopOpeningAfter(1);
+        EXPECT_EQ(ConnectIn("720p 50"), -1);
+        board.SetOpens(true);
+    }
+
+    SimBoard& board = InstallPrepared(GetParam());
+};
+
+TEST_P(EveryModelTest, TheCardIsLeftAsItWasFound) {
+    const struct {
+        const char* situation;
+        std::function<void()> connect;
+    } cases[] = {
+        {"one connect", [&] { ConnectInModes({"720p 50"}); }},
+        {"several connects",
+         [&] {
+             ConnectInModes({"1080i 50.00", "1080p 25.00", "720p 50"});
+         }},
+        {"format refused", [&] { ConnectInAFormatThatNoModelRuns(); }},
+        {"card stops opening", [&] { ConnectWhileTheCardStopsOpening(); }},
+        {"a connect after one that stopped early",
+         [&] {
+             ConnectInAFormatThatNoModelRuns();
+             ConnectInModes({"720p 50"});
+         }},
+    };
+    ConnectOnBoard0(NTV2_XptCSC1VidInput, NTV2_XptFrameBuffer2YUV);
+    const auto found = SettingsOf(board);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        board.ClearWrites();
+        ASSERT_EQ(OpenDevice(), 0);
+        c.connect();
+        EXPECT_EQ(board.Register(kVRegApplicationPID),
+                  static_cast<ULWord>(QV_CurrentProcessId()));
+        device.reset();
+        ASSERT_EQ(SettingsOf(board), found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, EveryModelTest,
+                         ::testing::ValuesIn(ModelsWithAVideoOutput()));
 
 }  // namespace

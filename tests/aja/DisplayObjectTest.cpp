@@ -96,6 +96,20 @@ TEST_F(AjaThroughDisplay, BackendFailuresReachTheHostAs2000) {
     EXPECT_STREQ(display->GetStatusText(), "");
 }
 
+TEST_F(AjaThroughDisplay, AConnectFailsWhileTheCardDoesNotOpen) {
+    ASSERT_THAT(DeviceNames(), ElementsAre("Kona4"));
+    // The card fails to open when it is taken, then only afterwards.
+    for (int cards : {0, 1}) {
+        board.StopOpeningAfter(cards);
+        EXPECT_EQ(display->Connect("Kona4", "720p 50"), 2000);
+        EXPECT_STREQ(display->GetStatusText(), "-1");
+        EXPECT_EQ(display->GetWidth(nullptr), 1280);
+    }
+    board.SetOpens(true);
+    EXPECT_EQ(display->Connect("Kona4", "720p 50"), 0);
+    EXPECT_EQ(board.Register(kVRegStandardCh1), ULWord{NTV2_STANDARD_720});
+}
+
 class CorvidThroughDisplay : public ntv2sim::SimBoardTest {};
 
 TEST_F(CorvidThroughDisplay, TooFewConvertersFailTheConnectButKeepTheCard) {

@@ -1,7 +1,6 @@
 // Frames that reach the card.
 #include <gmock/gmock.h>
 
-#include <array>
 #include <ostream>
 #include <vector>
 
@@ -17,24 +16,8 @@ constexpr int32_t kPixels = 720;
 constexpr int32_t kLineBytes = 4 * kPixels;
 constexpr ULWord kFrameBytes = kLineBytes * kLines;
 
-// For each frame byte of a pixel, the image byte it comes from.
-typedef std::array<int, 4> ByteOrder;
-constexpr ByteOrder kCopied = {0, 1, 2, 3};
-constexpr ByteOrder kReversed = {3, 2, 1, 0};
-constexpr ByteOrder kLastByteFirst = {3, 0, 1, 2};
-
-// The frame that the image gives, worked out byte by byte.
-std::vector<uint8_t> ExpectedFrame(const TestImage& test, int32_t width,
-                                   int32_t height, const ByteOrder& order) {
-    std::vector<uint8_t> frame(kFrameBytes, 0);
-    for (int32_t y = 0; y < std::min(height, kLines); ++y) {
-        for (int32_t x = 0; x < std::min(width, kPixels); ++x) {
-            for (int k = 0; k < 4; ++k)
-                frame[y * kLineBytes + 4 * x + k] =
-                    test.Byte(y, 4 * x + order[k]);
-        }
-    }
-    return frame;
+std::vector<uint8_t> ExpectedFrame(TestImage& test, const ByteOrder& order) {
+    return ExpectedArgbFrame(test, order, kPixels, kLines);
 }
 
 class FrameOutputTest : public AjaTest {
@@ -69,9 +52,9 @@ TEST_P(PixelCodeTest, PixelBytesFollowTheCodesOrder) {
     const PixelCodeCase& code = GetParam();
     TestImage test(code.pixelCode, 3, 2, 3 * code.bytesPerPixel);
     EXPECT_EQ(device->Display(&test.image), 0);
-    EXPECT_EQ(FirstDifference(TransferredFrame(),
-                              ExpectedFrame(test, 3, 2, code.order)),
-              -1);
+    EXPECT_EQ(
+        FirstDifference(TransferredFrame(), ExpectedFrame(test, code.order)),
+        -1);
 }
 
 // Code 12 rows hold 16 bytes per pixel, of which the first four per pixel
@@ -104,11 +87,11 @@ TEST_P(GeometryTest, FrameShowsTheImageClippedAndBlackAroundIt) {
     TestImage test(geometry.pixelCode, geometry.width, geometry.height,
                    geometry.rowBytes);
     EXPECT_EQ(device->Display(&test.image), 0);
-    EXPECT_EQ(FirstDifference(
-                  TransferredFrame(),
-                  ExpectedFrame(test, geometry.width, geometry.height,
-                                geometry.pixelCode == 0 ? kCopied : kReversed)),
-              -1);
+    EXPECT_EQ(
+        FirstDifference(
+            TransferredFrame(),
+            ExpectedFrame(test, geometry.pixelCode == 0 ? kCopied : kReversed)),
+        -1);
     EXPECT_EQ(TestFrameMemory::Allocations(), geometry.direct ? 0 : 1);
 }
 
@@ -123,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                      4 * (kPixels + 3), false},
         GeometryCase{"bottom-up", 1, 6, 4, -24, false},
         GeometryCase{"bottom-up, padded", 0, 6, 4, -32, false},
+        GeometryCase{"rows shorter than the width", 0, 8, 3, 14, false},
+        GeometryCase{"short rows, bottom-up", 1, 40, 3, -23, false},
+        GeometryCase{"rows shorter than a pixel", 1, 8, 3, 3, false},
         GeometryCase{"frame layout", 0, kPixels, kLines, kLineBytes, true},
         GeometryCase{"frame size, bottom-up", 0, kPixels, kLines, -kLineBytes,
                      false},
@@ -185,9 +171,9 @@ TEST_F(FrameOutputTest, OneSynchronousTransferIntoTheFrameBeingOutput) {
     EXPECT_EQ(board.Transfers().back().frameNumber, 0u);
 }
 
-TEST_F(FrameOutputTest, AFailedTransferIsNotReported) {
+TEST_F(FrameOutputTest, AFailedTransferAnswersMinus1) {
     board.FailDma();
-    EXPECT_EQ(device->Display(nullptr), 0);
+    EXPECT_EQ(device->Display(nullptr), -1);
     ASSERT_EQ(board.Transfers().size(), 1u);
     EXPECT_FALSE(board.Transfers()[0].accepted);
 }
@@ -279,7 +265,7 @@ void PrintTo(const CardFrameCase& card, std::ostream* out) {
 class CardFrameTest : public AjaTest,
                       public ::testing::WithParamInterface<CardFrameCase> {};
 
-TEST_P(CardFrameTest, FrameIsChannel0sInArgb) {
+TEST_P(CardFrameTest, FrameHasChannel0sStandardAndTheCardsPixelSize) {
     const CardFrameCase& card = GetParam();
     SimBoard& board = Connected(card.deviceID, card.modeName);
     EXPECT_EQ(device->Display(nullptr), 0);
@@ -288,13 +274,13 @@ TEST_P(CardFrameTest, FrameIsChannel0sInArgb) {
 }
 
 // Corvid programs channels 1 to 3 and TTap holds YCbCr frame buffers; both
-// get a frame of channel 0's standard in ARGB.
+// get a frame of channel 0's standard.
 INSTANTIATE_TEST_SUITE_P(
     Cards, CardFrameTest,
     ::testing::Values(CardFrameCase{DEVICE_ID_CORVID, "Corvid", "1080i 50.00",
                                     1920 * 4 * 1080},
                       CardFrameCase{DEVICE_ID_TTAP, "TTap", "1080i 50.00",
-                                    1920 * 4 * 1080},
+                                    1920 * 2 * 1080},
                       CardFrameCase{DEVICE_ID_KONA4, "Kona4",
                                     "4x2048x1080p 25.00", 4096 * 4 * 2160}));
 

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "AjaTestSupport.h"
-#include "CNTV2Card.h"
-#include "CNTV2DeviceScanner.h"
 #include "NTV2SimWrites.h"
 #include "QV_Process.h"
 
@@ -111,28 +109,22 @@ TEST_F(OwnershipTest, TheObjectHoldingTheCardTakesItAgainWithoutTheDriver) {
     EXPECT_EQ(board.Register(kVRegAcquireReferenceCount), 1u);
 }
 
-struct ConnectCount {
-    int connects;
-    ULWord taskFilterAfterRelease;
-};
+TEST_F(OwnershipTest, ReleaseWritesBackTheTaskFilterFoundOnTakingTheCard) {
+    // What a refused connect finds is the other owner's setting.
+    board.SetOwner(kSignature, QV_CurrentProcessId());
+    board.SetRegister(kVRegEveryFrameTaskFilter, NTV2_OEM_TASKS);
+    ASSERT_EQ(ConnectIn("525i 59.94"), -1);
+    board.SetOwner(0, 0);
+    board.SetRegister(kVRegEveryFrameTaskFilter, kBoardTaskFilter);
 
-class TaskFilterTest : public OwnershipTest,
-                       public ::testing::WithParamInterface<ConnectCount> {};
-
-TEST_P(TaskFilterTest, ReleaseWritesBackWhatTheLastConnectFound) {
-    for (int i = 0; i < GetParam().connects; ++i)
-        ASSERT_EQ(ConnectIn("525i 59.94"), 0);
+    ASSERT_EQ(ConnectIn("525i 59.94"), 0);
+    ASSERT_EQ(ConnectIn("625i 50.00"), 0);
     EXPECT_EQ(board.Register(kVRegEveryFrameTaskFilter),
               ULWord{NTV2_OEM_TASKS});
     device.reset();
-    EXPECT_EQ(board.Register(kVRegEveryFrameTaskFilter),
-              GetParam().taskFilterAfterRelease);
+    EXPECT_EQ(board.Register(kVRegEveryFrameTaskFilter), kBoardTaskFilter);
     ExpectGivenBack();
 }
-
-INSTANTIATE_TEST_SUITE_P(Connects, TaskFilterTest,
-                         ::testing::Values(ConnectCount{1, kBoardTaskFilter},
-                                           ConnectCount{2, NTV2_OEM_TASKS}));
 
 TEST_F(OwnershipTest, AnotherObjectOfThisProcessIsRefusedAtOnce) {
     ASSERT_EQ(ConnectIn("525i 59.94"), 0);
@@ -154,37 +146,22 @@ TEST_F(OwnershipTest, AnObjectThatNeverTookTheCardWritesNothing) {
     EXPECT_EQ(board.CardsOpened(), opened);
 
     device.reset();
-    // Destruction only looks whether the card opens for a black frame.
-    EXPECT_EQ(board.CardsOpened(), opened + 1);
+    EXPECT_EQ(board.CardsOpened(), opened);
     EXPECT_EQ(board.CardsOpen(), 0);
     EXPECT_TRUE(board.Writes().empty());
     EXPECT_TRUE(board.Transfers().empty());
 }
 
-// With nothing saved by a connect, the construction values go back: task
-// filter 255, multi-format off, frame-buffer format 0 on channels 0 to 3 and
-// an empty routing; then the card is given back.
-TEST_F(OwnershipTest, WithoutAConnectReleaseWritesTheConstructionValues) {
+TEST_F(OwnershipTest, WithNothingSavedReleaseOnlyGivesTheCardBack) {
     board.FailRegisterRead(kVRegEveryFrameTaskFilter);
     ASSERT_EQ(device->Acquire(), 0);
     board.ClearWrites();
 
     EXPECT_EQ(device->Release(), 0);
-    std::vector<Write> expected = {{kRegGlobalControl2, 0, 0x10000, 16}};
-    for (ULWord control :
-         {kRegCh1Control, kRegCh2Control, kRegCh3Control, kRegCh4Control}) {
-        expected.push_back({control, 0, 0x1E, 1});
-        expected.push_back({control, 0, 0x40, 6});
-    }
-    for (ULWord first : {kRegFirstRoutingBlock1, kRegFirstRoutingBlock2}) {
-        for (ULWord i = 0; i < 16; ++i)
-            expected.push_back({first + i, 0, kFullMask, 0});
-    }
-    expected.push_back({kVRegEveryFrameTaskFilter, 255, kFullMask, 0});
-    expected.push_back({kVRegReleaseApplication,
-                        static_cast<ULWord>(QV_CurrentProcessId()), kFullMask,
-                        0});
-    expected.push_back({kVRegAcquireReferenceCount, 0, kFullMask, 0});
+    const std::vector<Write> expected = {
+        {kVRegReleaseApplication, static_cast<ULWord>(QV_CurrentProcessId()),
+         kFullMask, 0},
+        {kVRegAcquireReferenceCount, 0, kFullMask, 0}};
     EXPECT_EQ(AcceptedWrites(board), expected);
     ExpectGivenBack();
     EXPECT_EQ(device->Display(nullptr), -2);
@@ -206,18 +183,13 @@ class ReleaseFaultTest : public OwnershipTest,
 
 TEST_P(ReleaseFaultTest, OnlyTheGatedStepIsLeftOut) {
     const ReleaseFault& fault = GetParam();
-    {
-        CNTV2Card card;
-        ASSERT_TRUE(CNTV2DeviceScanner::GetDeviceAtIndex(0, card));
-        card.Connect(NTV2_XptSDIOut6Input, NTV2_XptCSC2VidYUV);
-    }
+    ConnectOnBoard0(NTV2_XptSDIOut6Input, NTV2_XptCSC2VidYUV);
     ASSERT_EQ(ConnectIn("1080p 25.00"), 0);
     fault.inject(board);
     board.ClearWrites();
 
     EXPECT_EQ(device->Release(), 0);
     const CNTV2SignalRouter::Connections savedRouting = {
-        {NTV2_XptCSC1VidInput, NTV2_XptFrameBuffer1RGB},
         {NTV2_XptSDIOut6Input, NTV2_XptCSC2VidYUV}};
     EXPECT_EQ(RoutingOfBoard0(), fault.routingWrittenBack
                                      ? savedRouting

@@ -292,6 +292,13 @@ TEST_F(ConnectDisplayTest, DisconnectDestroysEveryDeviceAndClearsTheMode) {
     }
 }
 
+TEST_F(ConnectDisplayTest, DisconnectTakesTheDevicesOwnNameText) {
+    QueueTwoDevices();
+    EXPECT_EQ(display->Connect(display->FindDevice("Deck")->GetName(), ""), 0);
+    EXPECT_EQ(TraceRecorder::Lines().back(),
+              "disconnect: 'Deck', mode: '', status = \n");
+}
+
 TEST_F(ConnectDisplayTest, DisconnectAfterAFailedConnectEmptiesTheStatusText) {
     FailConnect();
     EXPECT_EQ(display->Connect("Failing", ""), 0);
@@ -366,6 +373,13 @@ TEST_F(ConnectDisplayTest, GetModeNameCopiesExactlyTheGivenLength) {
         EXPECT_EQ(std::string(buffer, sizeof buffer),
                   std::string(c.expected, sizeof buffer));
     }
+}
+
+TEST_F(ConnectDisplayTest, GetModeNameWithoutBufferIsFalseUnlessTheLengthIs0) {
+    QueueTwoDevices();
+    ASSERT_EQ(display->Connect("Deck", "PAL"), 0);
+    EXPECT_FALSE(display->GetModeName("Deck", nullptr, 8));
+    EXPECT_TRUE(display->GetModeName("Deck", nullptr, 0));
 }
 
 TEST_F(ConnectDisplayTest, GetModeNameIsFalseForAnEmptyOrMissingModeName) {

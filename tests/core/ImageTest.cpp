@@ -191,7 +191,7 @@ TEST_F(ImageTest, AllocatedBlockIsFreedOnDestructionWithoutCallback) {
     EXPECT_TRUE(handbacks.empty());
 }
 
-TEST_F(ImageTest, AllocateWithoutRepresentableSizeLeavesNoMemory) {
+TEST_F(ImageTest, AllocateWithoutRepresentableSizeFailsAndLeavesNoMemory) {
     const struct {
         int32_t rowBytes;
         int32_t height;
@@ -204,7 +204,7 @@ TEST_F(ImageTest, AllocateWithoutRepresentableSizeLeavesNoMemory) {
         handbacks.clear();
         QV_XIImage* image = Image(nullptr, 1, c.height, c.rowBytes);
         image->AttachBuffer(pixels, false, RecordHandback);
-        EXPECT_EQ(image->AllocateBuffer(), 0);
+        EXPECT_EQ(image->AllocateBuffer(), 1);
         EXPECT_EQ(handbacks.size(), 1u);
         EXPECT_EQ(image->GetRow(0), nullptr);
         image->Release();

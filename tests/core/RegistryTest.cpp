@@ -225,14 +225,17 @@ TEST_F(RegistryTest,
     }
 }
 
-TEST_F(RegistryTest, DeviceWhoseOpeningRunsOutOfMemoryIsDestroyed) {
+TEST_F(RegistryTest, EnumerationThatRunsOutOfMemoryKeepsNoDevice) {
     FakeScript starved = AjaScript();
     starved.openRunsOutOfMemory = true;
     FakeFactories::Queue(Backend::DeckLink, DeckScript());
     FakeFactories::Queue(Backend::Aja, starved);
     EXPECT_THROW(display->ListDevices(nullptr), std::bad_alloc);
     EXPECT_EQ(FakeVideoOutput::Live("Aja"), nullptr);
-    EXPECT_NE(FakeVideoOutput::Live("Deck"), nullptr);
+    EXPECT_EQ(FakeVideoOutput::Live("Deck"), nullptr);
+
+    QueueTwoDevices();
+    EXPECT_THAT(DeviceNames(), ElementsAre("Deck", "Aja"));
 }
 
 TEST_F(RegistryTest, NextChainsFurtherDevicesOfTheFamilyUntilNullOrFailure) {

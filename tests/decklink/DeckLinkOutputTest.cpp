@@ -133,14 +133,34 @@ TEST_F(DeckLinkDisplay, Code10ExchangesTheFirstAndThirdByte) {
                 ElementsAre(0x33, 0x22, 0x11, 0x44));
 }
 
-TEST_F(DeckLinkDisplay, ImageWithoutMemoryIsShownWithNothingCopied) {
+TEST_F(DeckLinkDisplay, ImageWithoutMemoryIsShownAsABlackFrame) {
     QV_XIImage_Internal image(nullptr, 3, 2, 12, "empty", true, 0, 1.0, 1.0,
                               false, false);
-    output.displayResult = qvcom::E_FAIL;
-    EXPECT_EQ(video->Display(&image), qvcom::E_FAIL);
+    output.extraFrameRowBytes = 4;
+    EXPECT_EQ(video->Display(&image), 0);
     ASSERT_EQ(output.displayed.size(), 1u);
-    EXPECT_THAT(output.displayed[0]->bytes,
-                ::testing::Each(kUnwrittenFrameByte));
+    EXPECT_EQ(output.displayed[0]->bytes, std::vector<unsigned char>(32, 0));
+}
+
+TEST_F(DeckLinkDisplay, FrameWithoutPixelAddressIsNotShown) {
+    const struct {
+        bool givesAddress;
+        qvcom::HRESULT getBytesResult;
+        int32_t answer;
+    } cases[] = {{false, qvcom::E_FAIL, qvcom::E_FAIL},
+                 {true, qvcom::E_FAIL, qvcom::E_FAIL},
+                 {false, qvcom::S_OK, -1}};
+    TestImage image(0, 3, 2, 12);
+    QV_XIImage_Internal withoutMemory(nullptr, 3, 2, 12, "empty", true, 0, 1.0,
+                                      1.0, false, false);
+    for (const auto& c : cases) {
+        output.framesGiveAddress = c.givesAddress;
+        output.getBytesResult = c.getBytesResult;
+        EXPECT_EQ(video->Display(&image.image), c.answer);
+        EXPECT_EQ(video->Display(&withoutMemory), c.answer);
+        EXPECT_EQ(output.frames.back()->References(), 0);
+    }
+    EXPECT_THAT(output.displayed, IsEmpty());
 }
 
 TEST_F(DeckLinkDisplay, Failures) {

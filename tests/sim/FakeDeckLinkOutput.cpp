@@ -17,8 +17,8 @@ FakeVideoFrame::FakeVideoFrame(int32_t width, int32_t height,
           kUnwrittenFrameByte) {}
 
 qvcom::HRESULT FakeVideoFrame::GetBytes(void** place) {
-    *place = bytes.empty() ? nullptr : bytes.data();
-    return qvcom::S_OK;
+    *place = givesAddress && !bytes.empty() ? bytes.data() : nullptr;
+    return getBytesResult;
 }
 
 FakeDeckLinkOutput::FakeDeckLinkOutput()
@@ -33,13 +33,15 @@ qvcom::HRESULT FakeDeckLinkOutput::GetDisplayModeIterator(
 
 qvcom::HRESULT FakeDeckLinkOutput::EnableVideoOutput(
     BMDDisplayMode displayMode, BMDVideoOutputFlags flags) {
-    calls.push_back("EnableVideoOutput " + std::to_string(displayMode) + " " +
-                    std::to_string(flags));
+    if (recordsCalls)
+        calls.push_back("EnableVideoOutput " + std::to_string(displayMode) +
+                        " " + std::to_string(flags));
     return enableResult;
 }
 
 qvcom::HRESULT FakeDeckLinkOutput::DisableVideoOutput() {
-    calls.push_back("DisableVideoOutput");
+    if (recordsCalls)
+        calls.push_back("DisableVideoOutput");
     return disableResult;
 }
 
@@ -52,6 +54,8 @@ qvcom::HRESULT FakeDeckLinkOutput::CreateVideoFrame(
     frames.push_back(std::make_unique<FakeVideoFrame>(
         width, height, rowBytes, rowBytes + extraFrameRowBytes, pixelFormat,
         flags));
+    frames.back()->givesAddress = framesGiveAddress;
+    frames.back()->getBytesResult = getBytesResult;
     *place = frames.back()->HandOut();
     return qvcom::S_OK;
 }

@@ -29,6 +29,8 @@ public:
     const BMDPixelFormat pixelFormat;
     const BMDFrameFlags flags;
     std::vector<unsigned char> bytes;
+    bool givesAddress = true;
+    qvcom::HRESULT getBytesResult = qvcom::S_OK;
 };
 
 // An output interface with scripted results that records what it is asked.
@@ -60,10 +62,15 @@ public:
     bool handsOutFrame = true;
     // Frame rows are this much longer than asked for.
     int32_t extraFrameRowBytes = 0;
+    // How the frames answer GetBytes.
+    bool framesGiveAddress = true;
+    qvcom::HRESULT getBytesResult = qvcom::S_OK;
     qvcom::HRESULT displayResult = qvcom::S_OK;
 
     // "DisableVideoOutput" and "EnableVideoOutput <mode> <flags>" calls.
     std::vector<std::string> calls;
+    // Off where the recording must not allocate.
+    bool recordsCalls = true;
     std::vector<std::unique_ptr<FakeVideoFrame>> frames;
     std::vector<FakeVideoFrame*> displayed;
 };

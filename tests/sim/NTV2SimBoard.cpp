@@ -55,7 +55,7 @@ private:
 
 SimBoard::SimBoard(NTV2DeviceID deviceID)
     : deviceID(deviceID),
-      opens(true),
+      openLimit(INT_MAX),
       dmaFails(false),
       cardsOpened(0),
       cardsOpen(0) {}
@@ -113,12 +113,12 @@ std::vector<uint8_t> SimBoard::FrameBytes(ULWord frameNumber, ULWord offset,
 }
 
 std::unique_ptr<NTV2DriverConnection> SimBoard::Connect() {
-    if (!opens)
+    if (cardsOpened >= openLimit)
         return nullptr;
+    auto connection = std::make_unique<SimConnection>(shared_from_this());
     ++cardsOpened;
     ++cardsOpen;
-    return std::unique_ptr<NTV2DriverConnection>(
-        new SimConnection(shared_from_this()));
+    return connection;
 }
 
 bool SimBoard::Exists(ULWord registerNumber) const {

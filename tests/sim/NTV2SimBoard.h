@@ -1,6 +1,7 @@
 #ifndef QV_TESTS_NTV2_SIM_BOARD_H
 #define QV_TESTS_NTV2_SIM_BOARD_H
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,8 +54,9 @@ public:
     NTV2DeviceID DeviceID() const { return deviceID; }
 
     // Setup and faults.
-    void SetOpens(bool opens) { this->opens = opens; }
-    bool Opens() const { return opens; }
+    void SetOpens(bool opens) { openLimit = opens ? INT_MAX : 0; }
+    // The board opens for this many more card objects, then for none.
+    void StopOpeningAfter(int cards) { openLimit = cardsOpened + cards; }
     // Sets a register directly: no write is logged, no fault applies.
     void SetRegister(ULWord registerNumber, ULWord value);
     void SetOwner(ULWord applicationCode, int32_t processId);
@@ -100,7 +102,7 @@ private:
     bool FitsFrameMemory(const NTV2DmaRequest& request) const;
 
     NTV2DeviceID deviceID;
-    bool opens;
+    int openLimit;
     bool dmaFails;
     int cardsOpened;
     int cardsOpen;
