@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "CNTV2Card.h"
-#include "CNTV2DeviceScanner.h"
 #include "NTV2SimBoard.h"
 #include "QV_VideoOutput.h"
 #include "QV_XIImage_Internal.h"
+#include "ntv2card.h"
+#include "ntv2devicescanner.h"
 
 namespace {
 

@@ -14,8 +14,10 @@
 #else
 #define QV_API __declspec(dllimport)
 #endif
-#else
+#elif defined(__GNUC__)
 #define QV_API __attribute__((visibility("default")))
+#else
+#define QV_API
 #endif
 
 class QV_XIImage;

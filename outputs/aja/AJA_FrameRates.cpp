@@ -1,5 +1,8 @@
 #include "AJA_FrameRates.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 // Indexed by frame-rate number.
@@ -24,11 +27,10 @@ constexpr double kFramesPerSecond[] = {
     18.0,         // 17
     18 / 1.001,   // 18
 };
-constexpr uint32_t kRateCount =
-    sizeof kFramesPerSecond / sizeof *kFramesPerSecond;
 
 }  // namespace
 
 double AJA_FramesPerSecond(NTV2FrameRate rate) {
-    return rate < kRateCount ? kFramesPerSecond[rate] : kFramesPerSecond[0];
+    const std::size_t number = static_cast<std::size_t>(rate);
+    return kFramesPerSecond[number < std::size(kFramesPerSecond) ? number : 0];
 }

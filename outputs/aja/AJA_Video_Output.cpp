@@ -2,30 +2,27 @@
 // destruction.
 #include "AJA_Video_Output.h"
 
-#include <string>
+#include <optional>
 
+#include "AJA_FormatNames.h"
 #include "AJA_FrameRates.h"
-#include "CNTV2DeviceScanner.h"
-#include "NTV2DeviceFeatures.h"
-#include "NTV2VideoFormats.h"
 #include "QVInt32.h"
 #include "QV_Process.h"
+#include "ntv2devicefeatures.h"
+#include "ntv2devicescanner.h"
+#include "ntv2utils.h"
 
 namespace {
 
 // Opens `card` on the first listed card of the lowest model with a video
-// output whose first card opens, and answers that model's ID; false when no
-// card opens.
-bool ScanForCard(CNTV2Card& card, NTV2DeviceID& deviceID) {
+// output whose first card opens, and answers that model's ID.
+std::optional<NTV2DeviceID> ScanForCard(CNTV2Card& card) {
     for (NTV2DeviceID id : NTV2GetSupportedDevices()) {
-        if (NTV2DeviceGetNumVideoOutputs(id) == 0)
-            continue;
-        if (CNTV2DeviceScanner::GetFirstDeviceWithID(id, card)) {
-            deviceID = id;
-            return true;
-        }
+        if (NTV2DeviceGetNumVideoOutputs(id) != 0 &&
+            CNTV2DeviceScanner::GetFirstDeviceWithID(id, card))
+            return id;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -47,13 +44,10 @@ bool AJA_Video_Output::OpenCard(CNTV2Card& card) const {
 }
 
 int32_t AJA_Video_Output::Open() {
-    {
-        CNTV2Card card;
-        NTV2DeviceID deviceID = DEVICE_ID_NOTFOUND;
-        if (ScanForCard(card, deviceID)) {
-            deviceIndex = card.GetIndexNumber();
-            SetName(NTV2DeviceIDToString(deviceID, false).c_str());
-        }
+    if (CNTV2Card card;
+        const std::optional<NTV2DeviceID> id = ScanForCard(card)) {
+        deviceIndex = card.GetIndexNumber();
+        SetName(NTV2DeviceIDToString(*id, false).c_str());
     }
     return QV_VideoOutput::Open();
 }
@@ -64,28 +58,22 @@ int32_t AJA_Video_Output::OpenDevice() {
 }
 
 int32_t AJA_Video_Output::EnumerateFormats() {
-    bool listed = false;
-    {
-        CNTV2Card card;
-        NTV2DeviceID scanned = DEVICE_ID_NOTFOUND;
-        if (!ScanForCard(card, scanned))
-            return -1;
-        deviceIndex = card.GetIndexNumber();
-        const NTV2DeviceID deviceID = card.GetDeviceID();
-        for (int32_t number = 0; number < NTV2_MAX_NUM_VIDEO_FORMATS;
-             ++number) {
-            const NTV2VideoFormat format = static_cast<NTV2VideoFormat>(number);
-            if (!NTV2DeviceCanDoVideoFormat(deviceID, format))
-                continue;
-            formats.Append(QVsupportFormat(
-                this, NTV2VideoFormatStrings[number],
-                QV_WrapToInt32(GetDisplayWidth(format)),
-                QV_WrapToInt32(GetDisplayHeight(format)), 1.0,
-                AJA_FramesPerSecond(GetNTV2FrameRateFromVideoFormat(format)),
-                &formatNumbers.emplace_back(number)));
-            listed = true;
-        }
+    CNTV2Card card;
+    if (!ScanForCard(card))
+        return QV_OUTPUT_FAILED;
+    deviceIndex = card.GetIndexNumber();
+    const NTV2DeviceID deviceID = card.GetDeviceID();
+    for (int32_t number = 0; number < kAJAFormatCount; ++number) {
+        const NTV2VideoFormat format = static_cast<NTV2VideoFormat>(number);
+        if (!NTV2DeviceCanDoVideoFormat(deviceID, format))
+            continue;
+        formats.Append(QVsupportFormat(
+            this, AJA_FormatName(number),
+            QV_WrapToInt32(GetDisplayWidth(format)),
+            QV_WrapToInt32(GetDisplayHeight(format)), 1.0,
+            AJA_FramesPerSecond(GetNTV2FrameRateFromVideoFormat(format)),
+            &formatNumbers.emplace_back(number)));
     }
     formats.SortByWidth();
-    return listed ? 0 : -1;
+    return formats.Empty() ? QV_OUTPUT_FAILED : QV_OUTPUT_OK;
 }

@@ -6,9 +6,9 @@
 #include <deque>
 #include <optional>
 
-#include "CNTV2Card.h"
-#include "CNTV2SignalRouter.h"
 #include "QV_VideoOutput.h"
+#include "ntv2card.h"
+#include "ntv2signalrouter.h"
 
 // The first AJA card that opens, trying the models with a video output in
 // ascending order of device ID. The object keeps no card object: every

@@ -1,51 +1,54 @@
 // Programming the card for a mode: format, frame buffers, reference and
 // routing.
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "AJA_Video_Output.h"
-#include "NTV2DeviceFeatures.h"
-#include "NTV2VideoFormats.h"
+#include "ntv2devicefeatures.h"
+#include "ntv2utils.h"
 
 namespace {
 
 // The models whose output range starts at channel 0; every other model
-// starts at channel 1.
-constexpr NTV2DeviceID kFirstChannelZeroDevices[] = {
-    DEVICE_ID_KONALHI,
-    DEVICE_ID_KONALHIDVI,
-    DEVICE_ID_IOEXPRESS,
-    DEVICE_ID_CORVID22,
-    DEVICE_ID_KONA3G,
-    DEVICE_ID_CORVID3G,
-    DEVICE_ID_KONA3GQUAD,
-    DEVICE_ID_KONALHEPLUS,
-    DEVICE_ID_IOXT,
-    DEVICE_ID_CORVID24,
-    DEVICE_ID_TTAP,
-    DEVICE_ID_IO4K,
-    DEVICE_ID_IO4KUFC,
-    DEVICE_ID_KONA4,
-    DEVICE_ID_KONA4UFC,
-    DEVICE_ID_CORVID88,
-    DEVICE_ID_CORVID44,
-    DEVICE_ID_CORVIDHEVC,
-    DEVICE_ID_KONAIP_S2022,
-    DEVICE_ID_KONAIP_S2022_2P2,
-    DEVICE_ID_KONAIP_J2K_1I1O,
-    DEVICE_ID_KONAIP_J2K_2O,
-    DEVICE_ID_KONAIP_J2K_2I,
-    DEVICE_ID_KONAIP_S2110_1I1O,
-    DEVICE_ID_KONAIP_S2110,
-    DEVICE_ID_IO4KPLUS,
-    DEVICE_ID_IOIP_S2022,
-    DEVICE_ID_IOIP_S2110,
+// starts at channel 1. Numbers, because the SDK's names for them change from
+// release to release.
+constexpr ULWord kFirstChannelZeroDevices[] = {
+    0x10266400,  // KonaLHi
+    0x10266401,  // KonaLHiDVI
+    0x10280300,  // IoExpress
+    0x10293000,  // Corvid22
+    0x10294700,  // Kona3G
+    0x10294900,  // Corvid3G
+    0x10322950,  // Kona3GQuad
+    0x10352300,  // KonaLHe+
+    0x10378800,  // IoXT
+    0x10402100,  // Corvid24
+    0x10416000,  // TTap
+    0x10478300,  // Io4K
+    0x10478350,  // Io4KUfc
+    0x10518400,  // Kona4
+    0x10518450,  // Kona4Ufc
+    0x10538200,  // Corvid88
+    0x10565400,  // Corvid44
+    0x10634500,  // CorvidHEVC
+    0x10646700,  // KonaIP s2022
+    0x10646701,  // KonaIP s2022 2+2
+    0x10646702,  // KonaIP J2K 1I 1O
+    0x10646703,  // KonaIP J2K 2O
+    0x10646704,  // KonaIP J2K 2I
+    0x10646705,  // KonaIP s2110 1I 1O
+    0x10646706,  // KonaIP s2110
+    0x10710800,  // Io4K PLUS
+    0x10710850,  // IoIP s2022
+    0x10710851,  // IoIP s2110
 };
 
 bool StartsAtChannelZero(NTV2DeviceID deviceID) {
     return std::find(std::begin(kFirstChannelZeroDevices),
                      std::end(kFirstChannelZeroDevices),
-                     deviceID) != std::end(kFirstChannelZeroDevices);
+                     static_cast<ULWord>(deviceID)) !=
+           std::end(kFirstChannelZeroDevices);
 }
 
 // The crosspoints of one frame buffer and its colour-space converter.
@@ -67,8 +70,6 @@ constexpr NTV2InputCrosspointID kSDIOutputInputs[] = {
     NTV2_XptSDIOut1Input, NTV2_XptSDIOut2Input, NTV2_XptSDIOut3Input,
     NTV2_XptSDIOut4Input, NTV2_XptSDIOut5Input, NTV2_XptSDIOut6Input,
     NTV2_XptSDIOut7Input, NTV2_XptSDIOut8Input};
-constexpr UWord kSDIOutputInputCount =
-    sizeof kSDIOutputInputs / sizeof *kSDIOutputInputs;
 
 // The HDMI output widgets, asked in this order.
 constexpr NTV2WidgetID kHDMIOutputWidgets[] = {
@@ -83,8 +84,28 @@ bool HasHDMIOutput(NTV2DeviceID deviceID) {
     return false;
 }
 
-NTV2Channel Channel(int32_t number) {
-    return static_cast<NTV2Channel>(static_cast<uint32_t>(number));
+bool HasChannel(CNTV2Card& card, NTV2Channel channel) {
+    return static_cast<ULWord>(channel) <
+           NTV2DeviceGetNumVideoChannels(card.GetDeviceID());
+}
+
+bool IsMultiFormatOn(CNTV2Card& card) {
+    bool enabled = false;
+    return NTV2DeviceCanDoMultiFormat(card.GetDeviceID()) &&
+           card.GetMultiFormatMode(enabled) && enabled;
+}
+
+// Without multi-format mode every channel follows channel 0.
+void SwitchVancOff(CNTV2Card& card, NTV2Channel channel) {
+    const NTV2Channel vancChannel =
+        IsMultiFormatOn(card) ? channel : NTV2_CHANNEL1;
+    if (!HasChannel(card, vancChannel))
+        return;
+    NTV2Standard standard = NTV2_STANDARD_INVALID;
+    NTV2FrameGeometry geometry = NTV2_FG_INVALID;
+    card.GetStandard(standard, vancChannel);
+    card.GetFrameGeometry(geometry, vancChannel);
+    card.SetVANCMode(NTV2_VANCMODE_OFF, standard, geometry, vancChannel);
 }
 
 }  // namespace
@@ -120,7 +141,7 @@ int32_t AJA_Video_Output::Connect(QVsupportFormat* mode) {
     SetChannelFormats(card, format);
     card.SetReference(NTV2_REFERENCE_FREERUN);
     SetFrameBuffers(card);
-    card.SubscribeOutputVerticalEvent(Channel(firstChannel));
+    card.SubscribeOutputVerticalEvent(static_cast<NTV2Channel>(firstChannel));
 
     if (NTV2DeviceGetNumCSCs(deviceID) < static_cast<UWord>(firstChannel))
         return QV_OUTPUT_FAILED;
@@ -143,18 +164,9 @@ void AJA_Video_Output::SwitchMultiFormatOff(CNTV2Card& card) {
 void AJA_Video_Output::SetChannelFormats(CNTV2Card& card,
                                          NTV2VideoFormat format) {
     for (int32_t number = firstChannel; number <= lastChannel; ++number) {
-        const NTV2Channel channel = Channel(number);
+        const NTV2Channel channel = static_cast<NTV2Channel>(number);
         card.SetVideoFormat(format, false, false, channel);
-        const NTV2Channel vancChannel =
-            card.IsMultiFormatActive() ? channel : NTV2_CHANNEL1;
-        if (!card.IS_CHANNEL_INVALID(vancChannel)) {
-            NTV2Standard standard = NTV2_STANDARD_INVALID;
-            NTV2FrameGeometry geometry = NTV2_FG_INVALID;
-            card.GetStandard(standard, vancChannel);
-            card.GetFrameGeometry(geometry, vancChannel);
-            card.SetVANCMode(NTV2_VANCMODE_OFF, standard, geometry,
-                             vancChannel);
-        }
+        SwitchVancOff(card, channel);
         const UWord output = static_cast<UWord>(number);
         card.SetSDIOutLevelAtoLevelBConversion(output, false);
         card.SetSDIOutRGBLevelAConversion(output, false);
@@ -166,10 +178,9 @@ void AJA_Video_Output::SetFrameBuffers(CNTV2Card& card) {
     const NTV2FrameBufferFormat format =
         FrameBufferFormatOf(card.GetDeviceID());
     for (int32_t number = firstChannel; number <= lastChannel; ++number) {
-        const NTV2Channel channel = Channel(number);
+        const NTV2Channel channel = static_cast<NTV2Channel>(number);
         NTV2FrameBufferFormat found = NTV2_FBF_INVALID;
-        if (!savedFrameBufferFormats[number] &&
-            !card.IS_CHANNEL_INVALID(channel) &&
+        if (!savedFrameBufferFormats[number] && HasChannel(card, channel) &&
             card.GetFrameBufferFormat(channel, found))
             savedFrameBufferFormats[number] = found;
         card.SetFrameBufferFormat(channel, format, false);
@@ -196,8 +207,8 @@ void AJA_Video_Output::Route(CNTV2Card& card, NTV2Standard standard) {
     card.Connect(xpt.converterInput, xpt.frameBuffer, false);
 
     const bool biDirectional = NTV2DeviceHasBiDirectionalSDI(deviceID);
-    const UWord outputs =
-        std::min(NTV2DeviceGetNumVideoOutputs(deviceID), kSDIOutputInputCount);
+    const std::size_t outputs = std::min<std::size_t>(
+        NTV2DeviceGetNumVideoOutputs(deviceID), std::size(kSDIOutputInputs));
     for (UWord output = 0; output < outputs; ++output) {
         if (biDirectional)
             card.SetSDITransmitEnable(static_cast<NTV2Channel>(output), true);

@@ -8,8 +8,8 @@
 #include "AJA_FrameLayout.h"
 #include "AJA_FrameMemory.h"
 #include "AJA_Video_Output.h"
-#include "NTV2FormatDescriptor.h"
 #include "QV_Display.h"
+#include "ntv2formatdescriptor.h"
 
 namespace {
 

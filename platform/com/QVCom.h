@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-// The part of the COM runtime that the module uses. Everything lives in its
-// own namespace so that it never meets the Windows SDK's declarations of the
-// same names.
+// The part of the COM runtime that the module uses: the system's own on
+// Windows, a stand-in elsewhere. Everything lives in its own namespace so that
+// it never meets the Windows SDK's declarations of the same names.
 namespace qvcom {
 
 typedef int32_t HRESULT;
@@ -67,14 +67,11 @@ protected:
     ~IUnknown() = default;
 };
 
-// A string of 16-bit characters handed across interfaces; null is the empty
-// string. SysFreeString accepts null.
-BSTR SysAllocString(const OLECHAR* text);
+// Frees a string that an interface handed out; accepts null.
 void SysFreeString(BSTR text);
 
 // Creates an object of a registered class and answers the interface asked
-// for at the place, which holds null on failure. Classes are in-process and
-// cannot be aggregated.
+// for at the place, which holds null on failure.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, uint32_t context,
                          REFIID iid, void** place);
 

@@ -5,10 +5,13 @@
 
 #include "QVCom.h"
 
-// What the COM layer needs from its environment. The definitions are chosen
-// at link time: the module links a registry without classes, test programs
-// one they fill.
+// The stand-in for the COM runtime, and what it needs from its environment:
+// the Linux module links a registry without classes, test programs one they
+// fill. Its classes are in-process and cannot be aggregated.
 namespace qvcom {
+
+// A new string for SysFreeString; null for null.
+BSTR SysAllocString(const OLECHAR* text);
 
 // A class whose objects the runtime can create.
 class ClassObject {

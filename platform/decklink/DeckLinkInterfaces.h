@@ -8,6 +8,12 @@
 // The DeckLink API's interfaces and types that the DeckLink backend uses.
 // Every object handed out through a place carries one reference for the
 // receiver; every string is a BSTR that the receiver frees.
+//
+// A COM call goes by position in the object's function table, so every method
+// stands at its published slot, counted from IUnknown's 0 to 2, and no
+// interface has a virtual destructor. `UnusedSlotN` holds the place of a
+// method that the module never calls; slots after the last one used are left
+// out.
 
 typedef uint32_t BMDDisplayMode;
 typedef uint32_t BMDPixelFormat;
@@ -64,7 +70,11 @@ protected:
 
 class IDeckLinkVideoFrame : public qvcom::IUnknown {
 public:
+    virtual void UnusedSlot3() {}
+    virtual void UnusedSlot4() {}
     virtual int32_t GetRowBytes() = 0;
+    virtual void UnusedSlot6() {}
+    virtual void UnusedSlot7() {}
     virtual qvcom::HRESULT GetBytes(void** buffer) = 0;
 
 protected:
@@ -76,17 +86,22 @@ protected:
     ~IDeckLinkMutableVideoFrame() = default;
 };
 
+// As of API version 10.11, which IID_IDeckLinkOutput names.
 class IDeckLinkOutput : public qvcom::IUnknown {
 public:
+    virtual void UnusedSlot3() {}
     virtual qvcom::HRESULT GetDisplayModeIterator(
         IDeckLinkDisplayModeIterator** iterator) = 0;
+    virtual void UnusedSlot5() {}
     virtual qvcom::HRESULT EnableVideoOutput(BMDDisplayMode displayMode,
                                              BMDVideoOutputFlags flags) = 0;
     virtual qvcom::HRESULT DisableVideoOutput() = 0;
+    virtual void UnusedSlot8() {}
     virtual qvcom::HRESULT CreateVideoFrame(
         int32_t width, int32_t height, int32_t rowBytes,
         BMDPixelFormat pixelFormat, BMDFrameFlags flags,
         IDeckLinkMutableVideoFrame** frame) = 0;
+    virtual void UnusedSlot10() {}
     // Returns once the device has taken the frame.
     virtual qvcom::HRESULT DisplayVideoFrameSync(
         IDeckLinkVideoFrame* frame) = 0;

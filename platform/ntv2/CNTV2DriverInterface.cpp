@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "NTV2DeviceFeatures.h"
 #include "NTV2Registers.h"
 #include "QV_Process.h"
+#include "ntv2devicefeatures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 // Inputs of the crosspoint matrix: each takes the signal of one output
 // crosspoint. Valid input numbers run from 1 to 127.
-enum NTV2InputCrosspointID : ULWord {
+enum NTV2InputCrosspointID {
     NTV2_XptCSC1VidInput = 17,
     NTV2_XptCSC2VidInput = 19,
     NTV2_XptSDIOut1Input = 45,
@@ -24,7 +24,7 @@ enum NTV2InputCrosspointID : ULWord {
 
 // Signal sources of the crosspoint matrix, numbered from 0 to 255.
 // NTV2_XptBlack, the absence of a connection, is what a cleared input takes.
-enum NTV2OutputCrosspointID : ULWord {
+enum NTV2OutputCrosspointID {
     NTV2_XptBlack = 0,
     NTV2_XptCSC1VidYUV = 5,
     NTV2_XptFrameBuffer1YUV = 8,

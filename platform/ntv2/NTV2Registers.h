@@ -8,7 +8,7 @@
 // Register numbers. Hardware registers run from 0 to the model's highest
 // register number; driver (virtual) registers from kVRegFirst to kVRegLast
 // exist on every model.
-enum NTV2RegisterNumber : ULWord {
+enum NTV2RegisterNumber {
     kRegGlobalControl = 0,
     kRegCh1Control = 1,
     kRegCh1OutputFrame = 3,
@@ -48,7 +48,7 @@ enum NTV2RegisterNumber : ULWord {
 };
 
 // Register fields, as mask and shift.
-enum NTV2RegisterField : ULWord {
+enum NTV2RegisterField {
     // kRegGlobalControl
     kRegMaskReferenceSource = 0x1C00,
     kRegShiftReferenceSource = 10,

@@ -8,11 +8,11 @@ typedef uint32_t ULWord;
 typedef int32_t LWord;
 typedef uint16_t UWord;
 
-// Every enumeration has a fixed underlying type, so that any number of that
-// type converts to it without undefined behaviour; the queries answer false,
-// zero or an invalid value for numbers outside the listed ones.
+// The enumerations are plain ones, as the library's are: only a number that
+// fits the bits of the largest enumerator may be converted to one. The
+// queries answer false, zero or an invalid value for numbers not listed.
 
-enum NTV2DeviceID : uint32_t {
+enum NTV2DeviceID {
     DEVICE_ID_CORVID = 0x10244800,
     DEVICE_ID_KONALHI = 0x10266400,
     DEVICE_ID_KONALHIDVI = 0x10266401,
@@ -47,7 +47,7 @@ enum NTV2DeviceID : uint32_t {
 };
 
 // Frame rates, in the numbering the video-format tables use.
-enum NTV2FrameRate : uint32_t {
+enum NTV2FrameRate {
     NTV2_FRAMERATE_UNKNOWN = 0,
     NTV2_FRAMERATE_6000 = 1,
     NTV2_FRAMERATE_5994 = 2,
@@ -71,7 +71,7 @@ enum NTV2FrameRate : uint32_t {
 };
 
 // Video standards: the raster that a channel and an SDI output carry.
-enum NTV2Standard : uint32_t {
+enum NTV2Standard {
     NTV2_STANDARD_1080 = 0,
     NTV2_STANDARD_720 = 1,
     NTV2_STANDARD_525 = 2,
@@ -86,7 +86,7 @@ enum NTV2Standard : uint32_t {
     NTV2_STANDARD_INVALID = NTV2_NUM_STANDARDS
 };
 
-enum NTV2FrameGeometry : uint32_t {
+enum NTV2FrameGeometry {
     NTV2_FG_1920x1080 = 0,
     NTV2_FG_1280x720 = 1,
     NTV2_FG_720x486 = 2,
@@ -101,7 +101,7 @@ enum NTV2FrameGeometry : uint32_t {
 
 // Frame-buffer pixel formats. A channel's control register holds the format
 // in a five-bit field, so every number below 32 can be set and read back.
-enum NTV2FrameBufferFormat : uint32_t {
+enum NTV2FrameBufferFormat {
     NTV2_FBF_10BIT_YCBCR = 0,
     NTV2_FBF_8BIT_YCBCR = 1,
     NTV2_FBF_ARGB = 2,
@@ -113,7 +113,7 @@ enum NTV2FrameBufferFormat : uint32_t {
 };
 
 // Channels (frame stores), counted from 0.
-enum NTV2Channel : uint32_t {
+enum NTV2Channel {
     NTV2_CHANNEL1 = 0,
     NTV2_CHANNEL2 = 1,
     NTV2_CHANNEL3 = 2,
@@ -126,7 +126,7 @@ enum NTV2Channel : uint32_t {
     NTV2_CHANNEL_INVALID = NTV2_MAX_NUM_CHANNELS
 };
 
-enum NTV2VANCMode : uint32_t {
+enum NTV2VANCMode {
     NTV2_VANCMODE_OFF = 0,
     NTV2_VANCMODE_TALL = 1,
     NTV2_VANCMODE_TALLER = 2,
@@ -134,7 +134,7 @@ enum NTV2VANCMode : uint32_t {
 };
 
 // Reference sources. The number is the source's four-bit register code.
-enum NTV2ReferenceSource : uint32_t {
+enum NTV2ReferenceSource {
     NTV2_REFERENCE_EXTERNAL = 0,
     NTV2_REFERENCE_INPUT1 = 1,
     NTV2_REFERENCE_INPUT2 = 2,
@@ -151,7 +151,7 @@ enum NTV2ReferenceSource : uint32_t {
     NTV2_REFERENCE_INVALID = NTV2_NUM_REFERENCE_INPUTS
 };
 
-enum NTV2DMAEngine : uint32_t {
+enum NTV2DMAEngine {
     NTV2_DMA1 = 1,
     NTV2_DMA2 = 2,
     NTV2_DMA3 = 3,
@@ -160,14 +160,14 @@ enum NTV2DMAEngine : uint32_t {
 };
 
 // Values of the driver's every-frame task filter.
-enum NTV2EveryFrameTaskMode : uint32_t {
+enum NTV2EveryFrameTaskMode {
     NTV2_DISABLE_TASKS = 0,
     NTV2_STANDARD_TASKS = 1,
     NTV2_OEM_TASKS = 2
 };
 
 // Driver events. The output vertical events of channels 0 to 7.
-enum INTERRUPT_ENUMS : uint32_t {
+enum INTERRUPT_ENUMS {
     eOutput1 = 0,
     eOutput2 = 34,
     eOutput3 = 35,
@@ -180,7 +180,7 @@ enum INTERRUPT_ENUMS : uint32_t {
 };
 
 // Signal-path widgets that the device queries can be asked about.
-enum NTV2WidgetID : uint32_t {
+enum NTV2WidgetID {
     NTV2_WgtAnalogOut1 = 32,
     NTV2_WgtHDMIOut1 = 35,
     NTV2_WgtHDMIOut1v2 = 59,

@@ -1,11 +1,9 @@
 #ifndef NTV2_VIDEO_FORMAT_H
 #define NTV2_VIDEO_FORMAT_H
 
-#include <cstdint>
-
 // Video formats. Numbers without an enumerator below (31, 38 to 63, 69 to
-// 79) name no format.
-enum NTV2VideoFormat : int32_t {
+// 79) name no format; nor, here, do the library's later numbers from 122 on.
+enum NTV2VideoFormat {
     NTV2_FORMAT_UNKNOWN = 0,
     NTV2_FORMAT_1080i_5000 = 1,
     NTV2_FORMAT_1080i_5994 = 2,
@@ -90,7 +88,7 @@ enum NTV2VideoFormat : int32_t {
     NTV2_FORMAT_1080p_2K_5000_B = 119,
     NTV2_FORMAT_1080p_2K_4800_B = 120,
     NTV2_FORMAT_1080p_2K_4795_B = 121,
-    NTV2_MAX_NUM_VIDEO_FORMATS = 122
+    NTV2_MAX_NUM_VIDEO_FORMATS = 415
 };
 
 #endif

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "CNTV2Card.h"
-#include "CNTV2DeviceScanner.h"
 #include "QV_Process.h"
+#include "ntv2card.h"
+#include "ntv2devicescanner.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "CNTV2SignalRouter.h"
 #include "NTV2SimFixture.h"
 #include "QV_VideoOutput.h"
 #include "QV_XIImage_Internal.h"
 #include "TestFrameMemory.h"
+#include "ntv2signalrouter.h"
 
 // "ZELq" as the ownership registers hold it.
 constexpr ULWord kSignature = 0x714C455A;

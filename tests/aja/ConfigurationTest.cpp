@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "AjaTestSupport.h"
-#include "CNTV2Card.h"
-#include "CNTV2DeviceScanner.h"
 #include "CNTV2RegisterExpert.h"
-#include "NTV2DeviceFeatures.h"
 #include "NTV2SimWrites.h"
 #include "QV_Process.h"
+#include "ntv2card.h"
+#include "ntv2devicefeatures.h"
+#include "ntv2devicescanner.h"
+#include "ntv2utils.h"
 
 namespace {
 

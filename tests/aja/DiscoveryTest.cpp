@@ -197,7 +197,7 @@ TEST(FrameRates, EveryRateNumberAndTheFallback) {
         EXPECT_EQ(AJA_FramesPerSecond(static_cast<NTV2FrameRate>(rate)),
                   expected[rate])
             << rate;
-    EXPECT_EQ(AJA_FramesPerSecond(static_cast<NTV2FrameRate>(0xFFFFFFFF)),
+    EXPECT_EQ(AJA_FramesPerSecond(static_cast<NTV2FrameRate>(31)),
               29.970029970029973);
 }
 

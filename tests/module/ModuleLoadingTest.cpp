@@ -7,45 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "QV_Display.h"
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
+#include "LoadedModule.h"
 
 namespace {
-
-#if defined(_WIN32)
-// The DLL lies next to the test program.
-std::string ModulePath() {
-    char program[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string path(program, length);
-    return path.substr(0, path.find_last_of("\\/") + 1) + QV_MODULE_FILE;
-}
-
-void* OpenModule() { return LoadLibraryA(ModulePath().c_str()); }
-
-QV_DisplayInitFunction FindInit(void* module) {
-    FARPROC entry =
-        GetProcAddress(static_cast<HMODULE>(module), "QV_DisplayInit");
-    return reinterpret_cast<QV_DisplayInitFunction>(
-        reinterpret_cast<void (*)()>(entry));
-}
-
-void CloseModule(void* module) { FreeLibrary(static_cast<HMODULE>(module)); }
-#else
-void* OpenModule() { return dlopen(QV_MODULE_FILE, RTLD_NOW | RTLD_LOCAL); }
-
-QV_DisplayInitFunction FindInit(void* module) {
-    return reinterpret_cast<QV_DisplayInitFunction>(
-        dlsym(module, "QV_DisplayInit"));
-}
-
-void CloseModule(void* module) { dlclose(module); }
-#endif
 
 // Memory handed back through the release callback, in order.
 std::vector<std::pair<QV_XIImage*, unsigned char*>> releasedBuffers;
@@ -58,32 +22,12 @@ void RecordRelease(QV_XIImage* image, unsigned char* memory) {
 
 const char* Text(const char* name) { return name ? name : "(null)"; }
 
-class ModuleTest : public ::testing::Test {
+class ModuleTest : public LoadedModuleTest {
 protected:
-    static void SetUpTestSuite() {
-        module = OpenModule();
-        if (module)
-            init = FindInit(module);
-    }
-
-    static void TearDownTestSuite() {
-        if (module)
-            CloseModule(module);
-        module = nullptr;
-        init = nullptr;
-    }
-
-    void SetUp() override {
-        ASSERT_NE(module, nullptr) << "cannot load " << QV_MODULE_FILE;
-        ASSERT_NE(init, nullptr) << "QV_DisplayInit not found";
+    ModuleTest() {
         releasedBuffers.clear();
         widthSeenOnRelease = -1;
-        display = init();
-        ASSERT_NE(display, nullptr);
     }
-
-    // The host deletes the display object through its virtual destructor.
-    void TearDown() override { delete display; }
 
     QV_XIImage* MemoryImage(unsigned char* memory, int32_t width,
                             int32_t height, int32_t rowBytes,
@@ -105,14 +49,7 @@ protected:
             EXPECT_EQ(display->GetPixelAspect(device), 0.0);
         }
     }
-
-    static void* module;
-    static QV_DisplayInitFunction init;
-    QV_Display* display = nullptr;
 };
-
-void* ModuleTest::module = nullptr;
-QV_DisplayInitFunction ModuleTest::init = nullptr;
 
 TEST_F(ModuleTest, ListsNoDevicesAndNoModes) {
     const char* sentinel[] = {"untouched"};

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "CNTV2RegisterExpert.h"
-#include "NTV2DeviceFeatures.h"
 #include "NTV2Registers.h"
-#include "NTV2VideoFormats.h"
+#include "ntv2devicefeatures.h"
+#include "ntv2utils.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST(DeviceTable, FormatCasesOccur) {
             EXPECT_FALSE(NTV2DeviceCanDoVideoFormat(
                 id, static_cast<NTV2VideoFormat>(format)))
                 << id << " " << format;
-        for (int format : {0, 31, 50, 122, -1})
+        for (int format : {0, 31, 50, 122, 511})
             EXPECT_FALSE(NTV2DeviceCanDoVideoFormat(
                 id, static_cast<NTV2VideoFormat>(format)));
     }
@@ -152,9 +152,9 @@ TEST(DeviceTable, HighestRegisterCoversTheModelsFeatures) {
         *CNTV2RegisterExpert::GetRegistersForClass(kRegClass_Routing).rbegin();
     for (NTV2DeviceID id : ModelsWithOutputs()) {
         const ULWord max = NTV2DeviceGetMaxRegisterNumber(id);
-        const UWord channels = NTV2DeviceGetNumVideoChannels(id);
+        const ULWord channels = NTV2DeviceGetNumVideoChannels(id);
         const UWord outputs = NTV2DeviceGetNumVideoOutputs(id);
-        ASSERT_LE(channels, 8) << id;
+        ASSERT_LE(channels, 8u) << id;
         ASSERT_LE(outputs, 8) << id;
         EXPECT_LE(kChannelControl[channels - 1], max) << id;
         EXPECT_LE(kSDIOutControl[outputs - 1], max) << id;
@@ -177,7 +177,7 @@ TEST(DeviceTable, UnknownModelsOfferNothing) {
         EXPECT_EQ(NTV2DeviceIDToString(id), "");
         EXPECT_EQ(NTV2DeviceGetNumVideoOutputs(id), 0);
         EXPECT_EQ(NTV2DeviceGetNumCSCs(id), 0);
-        EXPECT_EQ(NTV2DeviceGetNumVideoChannels(id), 0);
+        EXPECT_EQ(NTV2DeviceGetNumVideoChannels(id), 0u);
         EXPECT_EQ(NTV2DeviceGetMaxRegisterNumber(id), 0u);
         EXPECT_FALSE(NTV2DeviceCanDoVideoFormat(id, NTV2_FORMAT_1080i_5000));
         EXPECT_FALSE(NTV2DeviceCanDoFrameBufferFormat(id, NTV2_FBF_ARGB));

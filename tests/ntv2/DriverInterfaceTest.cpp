@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "CNTV2Card.h"
-#include "CNTV2DeviceScanner.h"
-#include "NTV2DeviceFeatures.h"
 #include "NTV2SimFixture.h"
+#include "ntv2card.h"
+#include "ntv2devicefeatures.h"
+#include "ntv2devicescanner.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "CNTV2Card.h"
-#include "CNTV2DeviceScanner.h"
 #include "NTV2SimFixture.h"
 #include "QV_Process.h"
+#include "ntv2card.h"
+#include "ntv2devicescanner.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "CNTV2Card.h"
-#include "CNTV2DeviceScanner.h"
 #include "CNTV2RegisterExpert.h"
-#include "CNTV2SignalRouter.h"
-#include "NTV2DeviceFeatures.h"
 #include "NTV2SimFixture.h"
 #include "NTV2SimWrites.h"
+#include "ntv2card.h"
+#include "ntv2devicefeatures.h"
+#include "ntv2devicescanner.h"
+#include "ntv2signalrouter.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "CNTV2Card.h"
-#include "CNTV2DeviceScanner.h"
 #include "NTV2SimFixture.h"
+#include "ntv2card.h"
+#include "ntv2devicescanner.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "QVComRuntime.h"
+
 FakeDisplayMode::FakeDisplayMode(std::u16string name, int32_t width,
                                  int32_t height, BMDTimeValue frameDuration,
                                  BMDTimeScale timeScale,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "NTV2DeviceFeatures.h"
 #include "NTV2Registers.h"
+#include "ntv2devicefeatures.h"
 
 namespace ntv2sim {
 

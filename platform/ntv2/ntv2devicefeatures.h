@@ -1,28 +1,15 @@
 #ifndef NTV2_DEVICE_FEATURES_H
 #define NTV2_DEVICE_FEATURES_H
 
-#include <set>
-#include <string>
-
 #include "NTV2Types.h"
 #include "NTV2VideoFormat.h"
 
 // What each device model offers. Device IDs that are not supported answer
-// false, 0 or an empty name.
-
-typedef std::set<NTV2DeviceID> NTV2DeviceIDSet;
-
-// Every supported device ID; iterating the set gives ascending IDs.
-NTV2DeviceIDSet NTV2GetSupportedDevices();
-
-// The model name, for example "Kona4". The tables hold one name per model,
-// so the retail flag does not change it.
-std::string NTV2DeviceIDToString(NTV2DeviceID deviceID,
-                                 bool forRetailDisplay = false);
+// false or 0.
 
 UWord NTV2DeviceGetNumVideoOutputs(NTV2DeviceID deviceID);
 UWord NTV2DeviceGetNumCSCs(NTV2DeviceID deviceID);
-UWord NTV2DeviceGetNumVideoChannels(NTV2DeviceID deviceID);
+ULWord NTV2DeviceGetNumVideoChannels(NTV2DeviceID deviceID);
 // The highest hardware register number; driver registers lie above it.
 ULWord NTV2DeviceGetMaxRegisterNumber(NTV2DeviceID deviceID);
 

@@ -1,4 +1,4 @@
-#include "CNTV2DeviceScanner.h"
+#include "ntv2devicescanner.h"
 
 #include "NTV2Driver.h"
 

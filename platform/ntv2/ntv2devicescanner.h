@@ -1,8 +1,8 @@
 #ifndef CNTV2_DEVICE_SCANNER_H
 #define CNTV2_DEVICE_SCANNER_H
 
-#include "CNTV2Card.h"
 #include "NTV2Types.h"
+#include "ntv2card.h"
 
 // Opens installed cards by their place in the driver's list.
 class CNTV2DeviceScanner {

@@ -1,7 +1,7 @@
-#include "CNTV2Card.h"
 #include "CNTV2RegisterExpert.h"
-#include "NTV2DeviceFeatures.h"
 #include "NTV2RoutingLayout.h"
+#include "ntv2card.h"
+#include "ntv2devicefeatures.h"
 
 namespace {
 

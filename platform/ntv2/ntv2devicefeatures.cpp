@@ -1,9 +1,10 @@
-#include "NTV2DeviceFeatures.h"
+#include "ntv2devicefeatures.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "NTV2FormatFamily.h"
+#include "ntv2utils.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ UWord NTV2DeviceGetNumCSCs(NTV2DeviceID deviceID) {
     return Field(deviceID, &DeviceRecord::cscs, UWord{0});
 }
 
-UWord NTV2DeviceGetNumVideoChannels(NTV2DeviceID deviceID) {
+ULWord NTV2DeviceGetNumVideoChannels(NTV2DeviceID deviceID) {
     return Field(deviceID, &DeviceRecord::channels, UWord{0});
 }
 

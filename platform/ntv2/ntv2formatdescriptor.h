@@ -9,12 +9,10 @@
 class NTV2FormatDescriptor {
 public:
     NTV2FormatDescriptor();
-    // The VANC flags add the lines of the tall (or, with the wide flag, the
-    // taller) VANC mode; the 2K flag widens a 1920-pixel raster to 2048.
+    // The tall VANC modes add lines above the picture.
     NTV2FormatDescriptor(NTV2Standard standard,
                          NTV2FrameBufferFormat frameBufferFormat,
-                         bool vancEnabled = false, bool is2Kby1080 = false,
-                         bool wideVanc = false);
+                         NTV2VANCMode vancMode = NTV2_VANCMODE_OFF);
 
     bool IsValid() const { return numLines != 0 && linePitch != 0; }
 

@@ -1,7 +1,7 @@
-#include "CNTV2Card.h"
+#include "ntv2card.h"
 
-#include "NTV2DeviceFeatures.h"
-#include "NTV2VideoFormats.h"
+#include "ntv2devicefeatures.h"
+#include "ntv2utils.h"
 
 namespace {
 

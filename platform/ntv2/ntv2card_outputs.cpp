@@ -1,5 +1,5 @@
-#include "CNTV2Card.h"
-#include "NTV2DeviceFeatures.h"
+#include "ntv2card.h"
+#include "ntv2devicefeatures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "NTV2FormatDescriptor.h"
+#include "ntv2formatdescriptor.h"
 
 #include "NTV2Standards.h"
 
@@ -28,19 +28,19 @@ NTV2FormatDescriptor::NTV2FormatDescriptor()
 
 NTV2FormatDescriptor::NTV2FormatDescriptor(
     NTV2Standard standard, NTV2FrameBufferFormat frameBufferFormat,
-    bool vancEnabled, bool is2Kby1080, bool wideVanc)
+    NTV2VANCMode vancMode)
     : NTV2FormatDescriptor() {
     const NTV2StandardRaster* raster = NTV2GetStandardRaster(standard);
     if (raster == nullptr)
         return;
-    const ULWord pixels =
-        is2Kby1080 && raster->width == 1920 ? 2048 : raster->width;
-    const ULWord pitch = LinePitch(frameBufferFormat, pixels);
+    const ULWord pitch = LinePitch(frameBufferFormat, raster->width);
     if (pitch == 0)
         return;
-    numPixels = pixels;
+    numPixels = raster->width;
     linePitch = pitch;
     numLines = raster->height;
-    if (vancEnabled)
-        numLines += wideVanc ? raster->tallerVancLines : raster->tallVancLines;
+    if (vancMode == NTV2_VANCMODE_TALL)
+        numLines += raster->tallVancLines;
+    else if (vancMode == NTV2_VANCMODE_TALLER)
+        numLines += raster->tallerVancLines;
 }

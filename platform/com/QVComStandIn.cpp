@@ -1,5 +1,3 @@
-#include "QVCom.h"
-
 #include <cstring>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "CNTV2SignalRouter.h"
+#include "ntv2signalrouter.h"
 
 #include "NTV2RoutingLayout.h"
 

@@ -1,12 +1,12 @@
 #ifndef CNTV2_CARD_H
 #define CNTV2_CARD_H
 
-#include "CNTV2SignalRouter.h"
 #include "CNTV2WinDriverInterface.h"
 #include "NTV2Crosspoints.h"
 #include "NTV2Registers.h"
 #include "NTV2Types.h"
 #include "NTV2VideoFormat.h"
+#include "ntv2signalrouter.h"
 
 // One AJA card, opened through CNTV2DeviceScanner and closed when the object
 // is destroyed. Setting operations answer true when every register write
@@ -18,15 +18,9 @@
 // of channel 0.
 class CNTV2Card : public CNTV2WinDriverInterface {
 public:
-    // True for a channel the device does not have, and on a closed card.
-    bool IS_CHANNEL_INVALID(NTV2Channel channel) const;
-    // True for an SDI output the device does not have, and on a closed card.
-    bool IS_OUTPUT_SPIGOT_INVALID(UWord outputSpigot) const;
-
     // Independent channel mode; multi-format devices only.
     bool GetMultiFormatMode(bool& enabled);
     bool SetMultiFormatMode(bool enable);
-    bool IsMultiFormatActive();
 
     // Sets format, standard and geometry of the channel; without the
     // keep-VANC flag VANC goes off. False for a format the device cannot run.
@@ -76,7 +70,14 @@ public:
     // Makes every write in order, also after one fails.
     bool WriteRegisters(const NTV2RegisterWrites& writes);
 
+protected:
+    // True for a channel the device does not have, and on a closed card.
+    bool IS_CHANNEL_INVALID(NTV2Channel channel) const;
+    // True for an SDI output the device does not have, and on a closed card.
+    bool IS_OUTPUT_SPIGOT_INVALID(UWord outputSpigot) const;
+
 private:
+    bool IsMultiFormatActive();
     NTV2Channel SettingsChannel(NTV2Channel channel);
     bool ReadChannelSetting(ULWord firstRegister, NTV2Channel channel,
                             ULWord limit, ULWord& value);
