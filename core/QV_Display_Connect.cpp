@@ -2,101 +2,87 @@
 #include <cstring>
 #include <string>
 
+#include "QVNames.h"
 #include "QVTrace.h"
 #include "QV_Display_Internal.h"
+#include "QV_XIImage_Internal.h"
 
 namespace {
 
-bool IsEmpty(const char* text) { return text == nullptr || text[0] == '\0'; }
+constexpr char kConnectExitTrace[] =
+    "%sconnect: '%s', mode: '%s', status = %s\n";
 
-bool IsDefault(const char* name) {
-    return name != nullptr && std::strcmp(name, "default") == 0;
-}
-
-bool IsDisplayablePixelCode(int32_t code) {
-    return code == 0 || code == 1 || code == 10 || code == 12;
+int32_t NotFoundStatus(const char* device) {
+    return QV_IsEmpty(device) ? QV_STATUS_BAD_ARGUMENT : QV_STATUS_NO_DEVICE;
 }
 
 }  // namespace
 
 int32_t QV_Display_Internal::Connect(const char* device, const char* mode) {
-    const int32_t notFound = IsEmpty(device) ? 1 : 2;
     QVTrace("QVconnect('%s', '%s')\n", device, mode);
-    if (IsEmpty(mode))
+    if (QV_IsEmpty(mode))
         return Disconnect(device, mode);
-
-    QV_VideoOutput* found = nullptr;
-    if (IsEmpty(device) || (IsDefault(device) && IsDefault(mode)))
-        found = FirstNamedDevice();
-    else
-        found = FindDevice(device);
+    QV_VideoOutput* found = DeviceToConnect(device, mode);
     if (found == nullptr)
-        return notFound;
+        return NotFoundStatus(device);
 
-    statusText.clear();
-    int32_t result = 0;
     currentMode = found->FindFormat(mode);
-    if (currentMode != nullptr) {
-        int32_t deviceResult = found->Connect(currentMode);
-        if (deviceResult != 0) {
-            SetStatusFromResult(deviceResult);
-            result = 2000;
-        }
-    }
-    QVTrace("%sconnect: '%s', mode: '%s', status = %s\n", "", found->GetName(),
-            mode, statusText.c_str());
-    return result;
+    const int32_t status = Report(
+        currentMode != nullptr ? found->Connect(currentMode) : QV_OUTPUT_OK);
+    QVTrace(kConnectExitTrace, "", found->GetName(), mode, statusText.c_str());
+    return status;
+}
+
+QV_VideoOutput* QV_Display_Internal::DeviceToConnect(const char* device,
+                                                     const char* mode) {
+    const bool takesFirst =
+        QV_IsEmpty(device) || (QV_IsDefault(device) && QV_IsDefault(mode));
+    if (!takesFirst)
+        return FindDevice(device);
+    // The first device, named or not, provided that some device has a name.
+    const char** names = nullptr;
+    const int32_t named = ListDevices(&names);
+    delete[] names;
+    return named > 0 ? FirstDevice() : nullptr;
 }
 
 int32_t QV_Display_Internal::Disconnect(const char* device, const char* mode) {
     if (FindDevice(device) == nullptr)
-        return IsEmpty(device) ? 1 : 2;
+        return NotFoundStatus(device);
     // The host may pass the device's own name text, which ends with it.
     const std::string deviceName = device;
-    statusText.clear();
     DeleteDevices();
     currentMode = nullptr;
-    QVTrace("%sconnect: '%s', mode: '%s', status = %s\n", "dis",
-            deviceName.c_str(), mode != nullptr ? mode : "none",
-            statusText.c_str());
-    return 0;
-}
-
-// The first device of the list, provided some device has a non-empty name.
-QV_VideoOutput* QV_Display_Internal::FirstNamedDevice() {
-    const char** names = nullptr;
-    int32_t count = ListDevices(&names);
-    delete[] names;
-    return count > 0 ? devices.front() : nullptr;
-}
-
-void QV_Display_Internal::SetStatusFromResult(int32_t result) {
-    statusText = std::to_string(result);
+    QVTrace(kConnectExitTrace, "dis", deviceName.c_str(),
+            mode != nullptr ? mode : "none", statusText.c_str());
+    return QV_STATUS_OK;
 }
 
 int32_t QV_Display_Internal::Display(const char* device, QV_XIImage* image) {
     QV_VideoOutput* found = FindDevice(device);
     if (found == nullptr)
-        return 2;
-    if (image == nullptr || !IsDisplayablePixelCode(image->GetPixelFormat()))
-        return 1;
-    int32_t result = found->Display(image);
-    if (result == 0)
-        return 0;
-    SetStatusFromResult(result);
-    return 2000;
+        return QV_STATUS_NO_DEVICE;
+    if (image == nullptr || QV_BitsPerPixel(image->GetPixelFormat()) == 0)
+        return QV_STATUS_BAD_ARGUMENT;
+    return Report(found->Display(image));
+}
+
+int32_t QV_Display_Internal::Report(int32_t deviceResult) {
+    if (deviceResult == QV_OUTPUT_OK)
+        return QV_STATUS_OK;
+    statusText = std::to_string(deviceResult);
+    return QV_STATUS_DEVICE_FAILED;
 }
 
 const char* QV_Display_Internal::GetStatusText() { return statusText.c_str(); }
 
 bool QV_Display_Internal::GetModeName(const char*, char* buffer,
                                       std::uint64_t length) {
-    if (currentMode == nullptr || IsEmpty(currentMode->name))
+    const char* modeName =
+        currentMode != nullptr ? currentMode->name.Text() : nullptr;
+    if (QV_IsEmpty(modeName) || (buffer == nullptr && length > 0))
         return false;
-    if (buffer == nullptr && length > 0)
-        return false;
-    const char* modeName = currentMode->name;
-    std::uint64_t nameLength = std::strlen(modeName);
+    const std::uint64_t nameLength = std::strlen(modeName);
     for (std::uint64_t i = 0; i < length; ++i)
         buffer[i] = i < nameLength ? modeName[i] : '\0';
     return true;

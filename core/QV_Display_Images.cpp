@@ -1,4 +1,5 @@
 // Image creation by the display object.
+#include <optional>
 #include <string>
 
 #include "QVInt32.h"
@@ -7,15 +8,21 @@
 
 namespace {
 
-// Pixel code of a device-image pixel type, or -1 for an unknown type.
-int32_t PixelCodeOfType(int32_t pixelType) {
+std::optional<int32_t> PixelCodeOfType(int32_t pixelType) {
     switch (pixelType) {
-    case 0: return 0;
-    case 1: return 1;
-    case 2: return 12;
-    case 3: return 10;
-    default: return -1;
+    case QV_PIXEL_TYPE_BGRA: return QV_PIXEL_CODE_BGRA;
+    case QV_PIXEL_TYPE_ARGB: return QV_PIXEL_CODE_ARGB;
+    case QV_PIXEL_TYPE_128BIT: return QV_PIXEL_CODE_128BIT;
+    case QV_PIXEL_TYPE_RGBA: return QV_PIXEL_CODE_RGBA;
+    default: return std::nullopt;
     }
+}
+
+// Width x bits / 8 in wrapping 32-bit arithmetic, truncating toward zero.
+int32_t RowBytesOf(int32_t width, int32_t pixelCode) {
+    const uint32_t bits = static_cast<uint32_t>(width) *
+                          static_cast<uint32_t>(QV_BitsPerPixel(pixelCode));
+    return QV_WrapToInt32(bits) / 8;
 }
 
 }  // namespace
@@ -35,25 +42,17 @@ int32_t QV_Display_Internal::CreateDeviceImage(const char* device,
                                                int32_t pixelType,
                                                QV_XIImage** image) {
     if (image == nullptr)
-        return 1;
+        return QV_STATUS_BAD_ARGUMENT;
     if (FindDevice(device) == nullptr)
-        return 2;
-    std::string imageName = std::string(device) + "_default";
-    int32_t pixelCode = PixelCodeOfType(pixelType);
-    if (pixelCode < 0)
-        return 1;
+        return QV_STATUS_NO_DEVICE;
+    const std::optional<int32_t> pixelCode = PixelCodeOfType(pixelType);
+    if (!pixelCode)
+        return QV_STATUS_BAD_ARGUMENT;
 
-    int32_t width = GetWidth(device);
-    int32_t height = GetHeight(device);
-    double pixelAspect = GetPixelAspect(device);
-    // width x bits / 8 in wrapping 32-bit arithmetic, truncating toward zero.
-    uint32_t bits = static_cast<uint32_t>(width) *
-                    static_cast<uint32_t>(QV_BitsPerPixel(pixelCode));
-    int32_t rowBytes = QV_WrapToInt32(bits) / 8;
-
-    QV_XIImage* created =
-        CreateImage(nullptr, width, height, rowBytes, imageName.c_str(), true,
-                    pixelCode, pixelAspect, 1.0, false, false);
-    *image = created;
-    return created != nullptr ? 0 : 1;
+    const std::string imageName = std::string(device) + "_default";
+    const int32_t width = GetWidth(device);
+    *image = CreateImage(nullptr, width, GetHeight(device),
+                         RowBytesOf(width, *pixelCode), imageName.c_str(), true,
+                         *pixelCode, GetPixelAspect(device), 1.0, false, false);
+    return *image != nullptr ? QV_STATUS_OK : QV_STATUS_BAD_ARGUMENT;
 }

@@ -1,8 +1,7 @@
+// The device registry: enumeration, lookup, listing and removal.
 #include "QV_Display_Internal.h"
 
-#include <cstring>
-#include <memory>
-
+#include "QVNames.h"
 #include "QVTrace.h"
 
 namespace {
@@ -15,14 +14,7 @@ const QV_VideoOutputFactory outputFactories[] = {
     nullptr,
 };
 
-bool IsDefault(const char* name) {
-    return name != nullptr && std::strcmp(name, "default") == 0;
-}
-
 }  // namespace
-
-QV_Display_Internal::QV_Display_Internal()
-    : enumerated(false), currentMode(nullptr) {}
 
 QV_Display_Internal::~QV_Display_Internal() { DeleteDevices(); }
 
@@ -46,35 +38,39 @@ bool QV_Display_Internal::EnumerateDevices() {
 void QV_Display_Internal::AddDevicesOf(QV_VideoOutputFactory factory) {
     std::unique_ptr<QV_VideoOutput> device(factory());
     while (device != nullptr && device->Open() == QV_OUTPUT_OK) {
-        AddDevice(device.get());
-        QV_VideoOutput* added = device.release();
-        device.reset(added->Next());
+        AddDevice(device.release());
+        device.reset(devices.back()->Next());
     }
 }
 
 bool QV_Display_Internal::AddDevice(QV_VideoOutput* device) {
-    devices.push_back(device);
+    // Owned before the list grows, which may run out of memory.
+    devices.push_back(std::unique_ptr<QV_VideoOutput>(device));
     return true;
+}
+
+QV_VideoOutput* QV_Display_Internal::FirstDevice() const {
+    return devices.empty() ? nullptr : devices.front().get();
+}
+
+QV_VideoOutput* QV_Display_Internal::DeviceNamed(const char* name) const {
+    for (const auto& device : devices) {
+        if (QV_IsSameName(device->GetName(), name))
+            return device.get();
+    }
+    return nullptr;
 }
 
 QV_VideoOutput* QV_Display_Internal::FindDevice(const char* name) {
     EnumerateDevices();
-    if (name == nullptr)
-        return nullptr;
-    for (QV_VideoOutput* device : devices) {
-        const char* deviceName = device->GetName();
-        if (deviceName != nullptr && std::strcmp(deviceName, name) == 0)
-            return device;
-    }
-    if (!devices.empty() && IsDefault(name))
-        return devices.front();
-    return nullptr;
+    QV_VideoOutput* found = DeviceNamed(name);
+    return found == nullptr && QV_IsDefault(name) ? FirstDevice() : found;
 }
 
 void QV_Display_Internal::DeleteDevices() {
-    for (QV_VideoOutput* device : devices) {
+    for (auto& device : devices) {
         QVTrace("deleting device '%s'\n", device->GetName());
-        delete device;
+        device.reset();
     }
     devices.clear();
     enumerated = false;
@@ -86,10 +82,9 @@ int32_t QV_Display_Internal::ListDevices(const char*** names) {
         return 0;
     const char** array = new const char*[devices.size() + 1]();
     int32_t count = 0;
-    for (QV_VideoOutput* device : devices) {
-        const char* deviceName = device->GetName();
-        if (deviceName != nullptr && deviceName[0] != '\0')
-            array[count++] = deviceName;
+    for (const auto& device : devices) {
+        if (!QV_IsEmpty(device->GetName()))
+            array[count++] = device->GetName();
     }
     *names = array;
     return count;
@@ -97,21 +92,9 @@ int32_t QV_Display_Internal::ListDevices(const char*** names) {
 
 int32_t QV_Display_Internal::ListModes(const char* device,
                                        const char*** names) {
-    if (names == nullptr || devices.empty())
-        return 0;
-    QV_VideoOutput* found = nullptr;
-    if (device == nullptr || device[0] == '\0') {
-        found = devices.front();
-    } else {
-        for (QV_VideoOutput* candidate : devices) {
-            const char* deviceName = candidate->GetName();
-            if (deviceName != nullptr && std::strcmp(deviceName, device) == 0) {
-                found = candidate;
-                break;
-            }
-        }
-    }
-    if (found == nullptr)
+    QV_VideoOutput* found =
+        QV_IsEmpty(device) ? FirstDevice() : DeviceNamed(device);
+    if (names == nullptr || found == nullptr)
         return 0;
     return found->GetFormatNames(names);
 }

@@ -2,6 +2,7 @@
 #define QV_DISPLAY_INTERNAL_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 // the current mode and the status text of the last backend failure.
 class QV_Display_Internal : public QV_Display {
 public:
-    QV_Display_Internal();
     ~QV_Display_Internal() override;
 
     int32_t ListDevices(const char*** names) override;
@@ -35,21 +35,28 @@ public:
                             bool flagB) override;
 
     virtual const char* GetStatusText();
+    // Empties the status text and, unless that is done, builds the list.
     virtual bool EnumerateDevices();
+    // Takes the device over.
     virtual bool AddDevice(QV_VideoOutput* device);
+    // Enumerates; then the device of that name, else for "default" the first.
     virtual QV_VideoOutput* FindDevice(const char* name);
     virtual void DeleteDevices();
 
 private:
     void AddDevicesOf(QV_VideoOutputFactory factory);
+    QV_VideoOutput* FirstDevice() const;
+    QV_VideoOutput* DeviceNamed(const char* name) const;
+    QV_VideoOutput* DeviceToConnect(const char* device, const char* mode);
     int32_t Disconnect(const char* device, const char* mode);
-    QV_VideoOutput* FirstNamedDevice();
-    void SetStatusFromResult(int32_t result);
+    // The host's status for a device's result; a failure becomes the status
+    // text.
+    int32_t Report(int32_t deviceResult);
 
-    bool enumerated;
-    std::vector<QV_VideoOutput*> devices;
+    bool enumerated = false;
+    std::vector<std::unique_ptr<QV_VideoOutput>> devices;
     std::string statusText;
-    QVsupportFormat* currentMode;
+    QVsupportFormat* currentMode = nullptr;
 };
 
 #endif

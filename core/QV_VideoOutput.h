@@ -2,6 +2,8 @@
 #define QV_VIDEO_OUTPUT_H
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "QVsupportFormat.h"
 
@@ -17,15 +19,16 @@ constexpr int32_t QV_OUTPUT_NOT_ACQUIRED = -2;
 // operations is fixed; backends fill the abstract ones.
 class QV_VideoOutput {
 public:
-    QV_VideoOutput();
+    QV_VideoOutput() = default;
     QV_VideoOutput(const QV_VideoOutput&) = delete;
     QV_VideoOutput& operator=(const QV_VideoOutput&) = delete;
-    virtual ~QV_VideoOutput();
+    virtual ~QV_VideoOutput() = default;
 
     // Finds the hardware, builds the sorted mode list and traces it;
-    // 0 when the device is ready.
+    // QV_OUTPUT_OK when the device is ready.
     virtual int32_t Open();
     virtual const char* GetName();
+    // A further, unopened device of the same family for the caller, or null.
     virtual QV_VideoOutput* Next();
     virtual const QVsupportFormatList& GetFormats();
     // Stores the device-owned mode-name array (no null entry at its end)
@@ -37,19 +40,24 @@ public:
     virtual int32_t Connect(QVsupportFormat* mode) = 0;
     virtual int32_t Display(QV_XIImage* image) = 0;
     virtual int32_t Blank();
+    // The first step of Open: names the device.
     virtual int32_t OpenDevice() = 0;
     virtual void SetName(const char* newName);
     virtual const char* GetNameB();
+    // The second step of Open: fills and sorts `formats`.
     virtual int32_t EnumerateFormats() = 0;
     virtual void Dump();
+    // Take the hardware for this process, and give it up.
     virtual int32_t Acquire() = 0;
     virtual int32_t Release() = 0;
 
 protected:
     QVsupportFormatList formats;
-    char* name;
-    const char** formatNames;
-    int32_t formatNameCount;
+
+private:
+    std::string name;
+    std::unique_ptr<const char*[]> formatNames;
+    int32_t formatNameCount = 0;
 };
 
 // Creates a new, unopened device object, or answers null.

@@ -11,7 +11,12 @@ struct PixelBits {
     int32_t bitsPerPixel;
 };
 
-const PixelBits pixelBitsTable[] = {{0, 32}, {1, 32}, {10, 32}, {12, 128}};
+const PixelBits pixelBitsTable[] = {
+    {QV_PIXEL_CODE_BGRA, 32},
+    {QV_PIXEL_CODE_ARGB, 32},
+    {QV_PIXEL_CODE_RGBA, 32},
+    {QV_PIXEL_CODE_128BIT, 128},
+};
 
 }  // namespace
 
@@ -80,7 +85,7 @@ int32_t QV_XIImage_Internal::AttachBuffer(unsigned char* memory,
     data = memory;
     this->bufferFlag = bufferFlag;
     this->releaseCallback = releaseCallback;
-    return 0;
+    return QV_STATUS_OK;
 }
 
 void QV_XIImage_Internal::ReleaseBuffer() {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "QVModeName.h"
+
 class QV_VideoOutput;
 
 // One video mode of a device. The record owns its name and nothing else:
@@ -14,14 +16,14 @@ public:
     QVsupportFormat(QV_VideoOutput* owner, const char* name, int32_t width,
                     int32_t height, double pixelAspect, double frameRate,
                     void* handle);
-    QVsupportFormat(const QVsupportFormat& other);
-    QVsupportFormat(QVsupportFormat&& other) noexcept;
-    QVsupportFormat& operator=(const QVsupportFormat& other);
-    QVsupportFormat& operator=(QVsupportFormat&& other) noexcept;
-    virtual ~QVsupportFormat();
+    QVsupportFormat(const QVsupportFormat&) = default;
+    QVsupportFormat(QVsupportFormat&&) = default;
+    QVsupportFormat& operator=(const QVsupportFormat&) = default;
+    QVsupportFormat& operator=(QVsupportFormat&&) = default;
+    virtual ~QVsupportFormat() = default;
 
     QV_VideoOutput* owner;
-    char* name;
+    QVModeName name;
     int32_t width;
     int32_t height;
     double pixelAspect;
@@ -44,14 +46,10 @@ public:
     }
     QVsupportFormat& First() { return records.front(); }
 
-    std::vector<QVsupportFormat>::iterator begin() { return records.begin(); }
-    std::vector<QVsupportFormat>::iterator end() { return records.end(); }
-    std::vector<QVsupportFormat>::const_iterator begin() const {
-        return records.begin();
-    }
-    std::vector<QVsupportFormat>::const_iterator end() const {
-        return records.end();
-    }
+    auto begin() { return records.begin(); }
+    auto end() { return records.end(); }
+    auto begin() const { return records.begin(); }
+    auto end() const { return records.end(); }
 
 private:
     std::vector<QVsupportFormat> records;

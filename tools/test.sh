@@ -32,7 +32,7 @@ configure_build_test() {
 }
 
 qv_section "Packages"
-qv_install_missing_packages
+qv_install_missing_packages "${QV_TEST_PACKAGES[@]}"
 
 qv_section "Formatting"
 mapfile -t sources < <(project_sources)

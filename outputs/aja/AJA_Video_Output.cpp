@@ -7,6 +7,7 @@
 #include "AJA_FormatNames.h"
 #include "AJA_FrameRates.h"
 #include "QVInt32.h"
+#include "QVNames.h"
 #include "QV_Process.h"
 #include "ntv2devicefeatures.h"
 #include "ntv2devicescanner.h"
@@ -53,8 +54,7 @@ int32_t AJA_Video_Output::Open() {
 }
 
 int32_t AJA_Video_Output::OpenDevice() {
-    const char* deviceName = GetNameB();
-    return deviceName != nullptr && deviceName[0] != '\0' ? 0 : -1;
+    return QV_IsEmpty(GetNameB()) ? QV_OUTPUT_FAILED : QV_OUTPUT_OK;
 }
 
 int32_t AJA_Video_Output::EnumerateFormats() {

@@ -74,14 +74,16 @@ std::size_t AJA_ConvertToYCbCr(const unsigned char* row, std::size_t pixels,
                                QVByteOrder order, AJA_ColourMatrix matrix,
                                unsigned char* line) {
     const Weights weights = matrix == AJA_ColourMatrix::BT601 ? kBT601 : kBT709;
-    std::size_t written = 0;
-    for (std::size_t x = 0; x < pixels; x += 2, written += kYCbCrPairBytes) {
-        const unsigned char* left = row + x * kPixelBytes;
-        const Rgb right =
-            x + 1 < pixels ? ColourOf(left + kPixelBytes, order) : Rgb{};
-        WritePair(ColourOf(left, order), right, weights, line + written);
+    const std::size_t pairs = pixels / 2;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const unsigned char* left = row + 2 * i * kPixelBytes;
+        WritePair(ColourOf(left, order), ColourOf(left + kPixelBytes, order),
+                  weights, line + i * kYCbCrPairBytes);
     }
-    return written;
+    if (pixels % 2 != 0)
+        WritePair(ColourOf(row + 2 * pairs * kPixelBytes, order), Rgb{},
+                  weights, line + pairs * kYCbCrPairBytes);
+    return (pixels + 1) / 2 * kYCbCrPairBytes;
 }
 
 void AJA_FillYCbCrBlack(unsigned char* line, std::size_t bytes) {

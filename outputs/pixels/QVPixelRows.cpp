@@ -24,14 +24,18 @@ void ReorderPixels(const unsigned char* source, unsigned char* destination,
 
 #if defined(QV_X86_64)
 
-// Reorders four pixels at a time and answers the number of bytes done. Only
-// this function is compiled for SSSE3, so the module runs without it.
+constexpr std::size_t kCacheLineBytes = 64;
+
+// Reorders whole cache lines, four pixels at a time, and answers the number of
+// bytes done; as many are fetched ahead from `prefetch`. Only this function is
+// compiled for SSSE3, so the module runs without it.
 #if defined(__GNUC__) || defined(__clang__)
 __attribute__((target("ssse3")))
 #endif
 std::size_t
-ShufflePixels(const unsigned char* source, unsigned char* destination,
-              std::size_t bytes, QVByteOrder order) {
+ShufflePixels(const unsigned char* source, const unsigned char* prefetch,
+              unsigned char* destination, std::size_t bytes,
+              QVByteOrder order) {
     int32_t orderBytes;
     std::memcpy(&orderBytes, order.data(), sizeof orderBytes);
     const __m128i pixelOffsets =
@@ -39,19 +43,22 @@ ShufflePixels(const unsigned char* source, unsigned char* destination,
     const __m128i mask = _mm_add_epi8(_mm_set1_epi32(orderBytes), pixelOffsets);
 
     std::size_t done = 0;
-    for (; done + sizeof mask <= bytes; done += sizeof mask) {
-        const __m128i pixels =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + done));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + done),
-                         _mm_shuffle_epi8(pixels, mask));
+    for (; done + kCacheLineBytes <= bytes; done += kCacheLineBytes) {
+        _mm_prefetch(reinterpret_cast<const char*>(prefetch + done),
+                     _MM_HINT_T0);
+        const __m128i* from = reinterpret_cast<const __m128i*>(source + done);
+        __m128i* to = reinterpret_cast<__m128i*>(destination + done);
+        for (std::size_t i = 0; i < kCacheLineBytes / sizeof mask; ++i)
+            _mm_storeu_si128(to + i,
+                             _mm_shuffle_epi8(_mm_loadu_si128(from + i), mask));
     }
     return done;
 }
 
 #else
 
-std::size_t ShufflePixels(const unsigned char*, unsigned char*, std::size_t,
-                          QVByteOrder) {
+std::size_t ShufflePixels(const unsigned char*, const unsigned char*,
+                          unsigned char*, std::size_t, QVByteOrder) {
     return 0;
 }
 
@@ -87,14 +94,19 @@ bool QV_CanShuffle() {
 
 void QV_CopyRows(QVRows source, QVRows destination, std::size_t bytes,
                  std::size_t count, QVByteOrder order, bool shuffle) {
+    // The processor does not foresee a row that lies far from the last one;
+    // fetching ahead of rows that follow on only slows it down.
+    const bool wideGaps = source.Length() > 2 * bytes;
     for (std::size_t y = 0; y < count; ++y) {
         const unsigned char* from = source.Row(y);
         unsigned char* to = destination.Row(y);
         if (order == kBytesUnchanged) {
             std::memcpy(to, from, bytes);
         } else {
+            const unsigned char* prefetch =
+                wideGaps && y + 1 < count ? source.Row(y + 1) : from;
             const std::size_t done =
-                shuffle ? ShufflePixels(from, to, bytes, order) : 0;
+                shuffle ? ShufflePixels(from, prefetch, to, bytes, order) : 0;
             ReorderPixels(from + done, to + done, bytes - done, order);
         }
     }

@@ -132,7 +132,7 @@ TEST_F(ModeListTest, ListsTheCardsFormatsByWidthThenNumber) {
     for (std::size_t i = 0; i < formats.Count(); ++i) {
         const QVsupportFormat& format = formats.At(i);
         const ListedMode& expected = kKonaLHePlusModes[i];
-        EXPECT_STREQ(format.name, expected.name) << i;
+        EXPECT_STREQ(format.name.Text(), expected.name) << i;
         EXPECT_EQ(format.width, expected.width) << expected.name;
         EXPECT_EQ(format.height, expected.height) << expected.name;
         EXPECT_EQ(format.frameRate, expected.frameRate) << expected.name;
@@ -143,7 +143,7 @@ TEST_F(ModeListTest, ListsTheCardsFormatsByWidthThenNumber) {
         cells.insert(format.handle);
     }
     EXPECT_EQ(cells.size(), formats.Count());
-    EXPECT_STREQ(device->FindFormat("default")->name, "525i 59.94");
+    EXPECT_STREQ(device->FindFormat("default")->name.Text(), "525i 59.94");
 }
 
 TEST_F(ModeListTest, HighRateFormatsOfAFourKCard) {

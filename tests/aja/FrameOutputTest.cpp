@@ -50,7 +50,7 @@ class PixelCodeTest : public FrameOutputTest,
 
 TEST_P(PixelCodeTest, PixelBytesFollowTheCodesOrder) {
     const PixelCodeCase& code = GetParam();
-    TestImage test(code.pixelCode, 3, 2, 3 * code.bytesPerPixel);
+    TestImage test(code.pixelCode, 19, 2, 19 * code.bytesPerPixel);
     EXPECT_EQ(device->Display(&test.image), 0);
     EXPECT_EQ(
         FirstDifference(TransferredFrame(), ExpectedFrame(test, code.order)),

@@ -108,7 +108,7 @@ TEST_F(ConnectDisplayTest, ConnectChoosesTheDevice) {
         ASSERT_EQ(expected->Connected().size(), 1u);
         QVsupportFormat* mode = expected->Connected()[0];
         EXPECT_EQ(mode->owner, expected);
-        EXPECT_EQ(ModeName(), std::string(mode->name));
+        EXPECT_EQ(ModeName(), std::string(mode->name.Text()));
     }
 }
 
@@ -133,7 +133,8 @@ TEST_F(ConnectDisplayTest, ConnectWithoutDeviceNameNeedsANamedDevice) {
 TEST_F(ConnectDisplayTest, DefaultModeSelectsTheNarrowestMode) {
     QueueTwoDevices();
     ASSERT_EQ(display->Connect("Deck", "default"), 0);
-    EXPECT_STREQ(FakeVideoOutput::Live("Deck")->Connected()[0]->name, "PAL");
+    EXPECT_STREQ(FakeVideoOutput::Live("Deck")->Connected()[0]->name.Text(),
+                 "PAL");
     EXPECT_EQ(ModeName(), "PAL");
     EXPECT_EQ(display->GetWidth("Aja"), 720);
     EXPECT_EQ(display->GetHeight(""), 576);

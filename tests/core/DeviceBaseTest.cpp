@@ -110,7 +110,7 @@ TEST_F(DeviceBaseTest, FindFormatPrefersExactNamesOverTheDefaultRule) {
                                          nameless}));
     const QVsupportFormatList& list = device->GetFormats();
     ASSERT_EQ(list.Count(), 5u);
-    ASSERT_EQ(list.At(0).name, nullptr);
+    ASSERT_EQ(list.At(0).name.Text(), nullptr);
     struct Case {
         const char* name;
         const QVsupportFormat* expected;
@@ -132,7 +132,7 @@ TEST_F(DeviceBaseTest, FindFormatPrefersExactNamesOverTheDefaultRule) {
 TEST_F(DeviceBaseTest, FindFormatFindsAModeNamedDefaultBeforeTheFirstMode) {
     auto device =
         Opened(Device("Deck", {{"narrow", 10, 1}, {"default", 20, 1}}));
-    EXPECT_STREQ(device->FindFormat("default")->name, "default");
+    EXPECT_STREQ(device->FindFormat("default")->name.Text(), "default");
 }
 
 TEST_F(DeviceBaseTest, FormatNamesAreBuiltOnceInListOrderWithoutNullEntry) {
@@ -145,8 +145,8 @@ TEST_F(DeviceBaseTest, FormatNamesAreBuiltOnceInListOrderWithoutNullEntry) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     const QVsupportFormatList& list = device->GetFormats();
-    EXPECT_EQ(first[0], list.At(0).name);
-    EXPECT_EQ(first[1], list.At(1).name);
+    EXPECT_EQ(first[0], list.At(0).name.Text());
+    EXPECT_EQ(first[1], list.At(1).name.Text());
     EXPECT_STREQ(first[0], "a");
     EXPECT_STREQ(first[1], "b");
 }

@@ -4,7 +4,6 @@
 #include <new>
 #include <utility>
 
-#include "QVString.h"
 #include "TraceRecorder.h"
 
 namespace {
@@ -79,11 +78,8 @@ int32_t FakeVideoOutput::EnumerateFormats() {
         formats.Append(QVsupportFormat(this, mode.name.c_str(), mode.width,
                                        mode.height, mode.pixelAspect,
                                        mode.frameRate, nullptr));
-        if (mode.nameless) {
-            QVsupportFormat& added = formats.At(formats.Count() - 1);
-            QV_FreeString(added.name);
-            added.name = nullptr;
-        }
+        if (mode.nameless)
+            formats.At(formats.Count() - 1).name = QVModeName();
     }
     formats.SortByWidth();
     return script.enumerateResult;

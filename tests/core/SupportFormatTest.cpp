@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "QVString.h"
 #include "QVsupportFormat.h"
 
 namespace {
@@ -15,15 +14,14 @@ QVsupportFormat Mode(const char* name, int32_t width) {
 std::vector<std::string> Names(const QVsupportFormatList& list) {
     std::vector<std::string> names;
     for (const QVsupportFormat& format : list)
-        names.push_back(format.name);
+        names.push_back(format.name.Text());
     return names;
 }
 
 // A record whose name copy could not be made.
 QVsupportFormat Nameless() {
     QVsupportFormat record = Mode("gone", 1);
-    QV_FreeString(record.name);
-    record.name = nullptr;
+    record.name = QVModeName();
     return record;
 }
 
@@ -59,9 +57,9 @@ TEST(SupportFormatList, AppendKeepsItsOwnCopyOfTheRecord) {
     {
         QVsupportFormat record = Mode("720p", 1280);
         list.Append(record);
-        EXPECT_NE(list.At(0).name, record.name);
+        EXPECT_NE(list.At(0).name.Text(), record.name.Text());
     }
-    EXPECT_STREQ(list.At(0).name, "720p");
+    EXPECT_STREQ(list.At(0).name.Text(), "720p");
     EXPECT_EQ(list.Count(), 1u);
 }
 
@@ -69,15 +67,15 @@ TEST(SupportFormat, MadeFromValuesCopiesTheNameOrNamesItUnknown) {
     int handle = 0;
     const char text[] = "1080i";
     QVsupportFormat named(nullptr, text, 1920, 1080, 1.0, 29.97, &handle);
-    EXPECT_NE(named.name, text);
-    EXPECT_STREQ(named.name, "1080i");
+    EXPECT_NE(named.name.Text(), text);
+    EXPECT_STREQ(named.name.Text(), "1080i");
     EXPECT_EQ(named.width, 1920);
     EXPECT_EQ(named.height, 1080);
     EXPECT_EQ(named.pixelAspect, 1.0);
     EXPECT_EQ(named.frameRate, 29.97);
     EXPECT_EQ(named.handle, &handle);
-    EXPECT_STREQ(Mode(nullptr, 1).name, "???");
-    EXPECT_STREQ(Mode("", 1).name, "");
+    EXPECT_STREQ(Mode(nullptr, 1).name.Text(), "???");
+    EXPECT_STREQ(Mode("", 1).name.Text(), "");
 }
 
 TEST(SupportFormat, CopyHoldsItsOwnNameAndSharesOwnerAndHandle) {
@@ -85,28 +83,28 @@ TEST(SupportFormat, CopyHoldsItsOwnNameAndSharesOwnerAndHandle) {
     QVsupportFormat* original =
         new QVsupportFormat(nullptr, "PAL", 720, 576, 1.0, 25.0, &handle);
     QVsupportFormat copy(*original);
-    EXPECT_NE(copy.name, original->name);
+    EXPECT_NE(copy.name.Text(), original->name.Text());
     EXPECT_EQ(copy.handle, &handle);
     delete original;
-    EXPECT_STREQ(copy.name, "PAL");
-    EXPECT_EQ(QVsupportFormat(Nameless()).name, nullptr);
+    EXPECT_STREQ(copy.name.Text(), "PAL");
+    EXPECT_EQ(QVsupportFormat(Nameless()).name.Text(), nullptr);
 }
 
 TEST(SupportFormat, AssignmentCopiesTheNameAndNamesANamelessSourceUnknown) {
     QVsupportFormat target = Mode("old", 1);
     QVsupportFormat source = Mode("new", 2);
     target = source;
-    EXPECT_NE(target.name, source.name);
-    EXPECT_STREQ(target.name, "new");
+    EXPECT_NE(target.name.Text(), source.name.Text());
+    EXPECT_STREQ(target.name.Text(), "new");
     EXPECT_EQ(target.width, 2);
 
     QVsupportFormat nameless = Nameless();
     target = nameless;
-    EXPECT_STREQ(target.name, "???");
+    EXPECT_STREQ(target.name.Text(), "???");
 
     QVsupportFormat& self = target;
     target = self;
-    EXPECT_STREQ(target.name, "???");
+    EXPECT_STREQ(target.name.Text(), "???");
 }
 
 TEST(SupportFormat, DestructionLeavesTheHandleToTheDevice) {

@@ -52,8 +52,9 @@ TEST_F(WithCom, TheHostsFrameReachesTheDriverThroughThePublishedSlots) {
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = static_cast<unsigned char>(1 + i % 251);
     QV_XIImage* image = nullptr;
-    ASSERT_EQ(display->CreateDeviceImage("Slot Monitor", 0, &image),
-              QV_STATUS_OK);
+    ASSERT_EQ(
+        display->CreateDeviceImage("Slot Monitor", QV_PIXEL_TYPE_BGRA, &image),
+        QV_STATUS_OK);
     image->AttachBuffer(pixels.data(), false, nullptr);
     EXPECT_EQ(display->Display("Slot Monitor", image), QV_STATUS_OK);
     image->Release();

@@ -69,7 +69,7 @@ TEST_F(OutOfMemory, AllocateBufferReportsTheBlockItDidNotGet) {
         const MemoryLimit limit(0);
         status = image->AllocateBuffer();
     }
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, QV_STATUS_BAD_ARGUMENT);
     EXPECT_EQ(image->GetRow(0), nullptr);
 }
 

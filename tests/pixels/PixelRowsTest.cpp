@@ -45,7 +45,7 @@ void ExpectCopied(std::size_t bytes, QVByteOrder order, bool bottomUp,
 void ExpectEveryOrderAndLengthCopied(bool shuffle) {
     for (const QVByteOrder& order : kOrders) {
         SCOPED_TRACE(::testing::PrintToString(order));
-        for (std::size_t bytes : {1, 4, 15, 16, 20, 31, 32, 64, 78, 126}) {
+        for (std::size_t bytes : {1, 4, 15, 63, 64, 68, 127, 128, 202}) {
             ExpectCopied(bytes, order, false, shuffle);
             ExpectCopied(bytes, order, true, shuffle);
         }

@@ -51,9 +51,10 @@ qvcom::HRESULT FakeDeckLinkOutput::CreateVideoFrame(
     *place = nullptr;
     if (createFrameResult != qvcom::S_OK || !handsOutFrame)
         return createFrameResult;
-    frames.push_back(std::make_unique<FakeVideoFrame>(
-        width, height, rowBytes, rowBytes + extraFrameRowBytes, pixelFormat,
-        flags));
+    if (!reusesFrame || frames.empty())
+        frames.push_back(std::make_unique<FakeVideoFrame>(
+            width, height, rowBytes, rowBytes + extraFrameRowBytes, pixelFormat,
+            flags));
     frames.back()->givesAddress = framesGiveAddress;
     frames.back()->getBytesResult = getBytesResult;
     *place = frames.back()->HandOut();
@@ -64,9 +65,4 @@ qvcom::HRESULT FakeDeckLinkOutput::DisplayVideoFrameSync(
     IDeckLinkVideoFrame* frame) {
     displayed.push_back(static_cast<FakeVideoFrame*>(frame));
     return displayResult;
-}
-
-void FakeDeckLinkOutput::DiscardFrames() {
-    displayed.clear();
-    frames.clear();
 }

@@ -49,9 +49,6 @@ public:
         IDeckLinkMutableVideoFrame** place) override;
     qvcom::HRESULT DisplayVideoFrameSync(IDeckLinkVideoFrame* frame) override;
 
-    // Forgets the frames made so far; none may still be referenced.
-    void DiscardFrames();
-
     FakeDisplayModeIterator modeIterator;
     qvcom::HRESULT modeIteratorResult = qvcom::S_OK;
     bool handsOutModeIterator = true;
@@ -60,6 +57,8 @@ public:
     qvcom::HRESULT createFrameResult = qvcom::S_OK;
     // With createFrameResult S_OK: whether a frame is handed out at all.
     bool handsOutFrame = true;
+    // The first frame made is handed out again, untouched, for every later one.
+    bool reusesFrame = false;
     // Frame rows are this much longer than asked for.
     int32_t extraFrameRowBytes = 0;
     // How the frames answer GetBytes.

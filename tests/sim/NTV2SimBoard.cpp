@@ -176,6 +176,8 @@ bool SimBoard::FitsFrameMemory(const NTV2DmaRequest& request) const {
 }
 
 bool SimBoard::Transfer(const NTV2DmaRequest& request) {
+    if (discardsTransfers)
+        return true;
     DmaTransferRecord record = {request.engine,
                                 request.isRead,
                                 request.frameNumber,

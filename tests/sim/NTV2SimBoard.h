@@ -66,6 +66,8 @@ public:
     // the routing fails; connections of the named crosspoints still work.
     void FailClearRouting();
     void FailDma() { dmaFails = true; }
+    // From now on transfers succeed without being made or recorded.
+    void DiscardTransfers() { discardsTransfers = true; }
 
     // Inspection.
     ULWord Register(ULWord registerNumber) const;
@@ -80,8 +82,6 @@ public:
     const std::vector<DmaTransferRecord>& Transfers() const {
         return transfers;
     }
-    // Forgets the recorded transfers; frame memory keeps what they wrote.
-    void ClearTransfers() { transfers.clear(); }
     // Bytes of a frame; what DMA never wrote reads 0.
     std::vector<uint8_t> FrameBytes(ULWord frameNumber, ULWord offset,
                                     ULWord count) const;
@@ -104,6 +104,7 @@ private:
     NTV2DeviceID deviceID;
     int openLimit;
     bool dmaFails;
+    bool discardsTransfers = false;
     int cardsOpened;
     int cardsOpen;
     std::map<ULWord, ULWord> registers;

@@ -1,25 +1,18 @@
 # Debian packages that the build and the tests need, and their installation.
 # Sourced by tools/build.sh and tools/test.sh.
 
-QV_PACKAGES=(
-    cmake
-    g++
-    googletest
-    g++-mingw-w64-x86-64-posix
-    wine64
-    clang-format
-    libbenchmark-dev
-)
+QV_BUILD_PACKAGES=(cmake make g++ g++-mingw-w64-x86-64-posix)
+QV_TEST_PACKAGES=("${QV_BUILD_PACKAGES[@]}" googletest wine wine64 clang-format)
 
 qv_package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-# Installs the missing packages when running as root; otherwise names them
-# and exits non-zero.
+# Installs those of the given packages that are missing when running as root;
+# otherwise names them and exits non-zero.
 qv_install_missing_packages() {
     local missing=() package
-    for package in "${QV_PACKAGES[@]}"; do
+    for package in "$@"; do
         qv_package_installed "$package" || missing+=("$package")
     done
     if [ ${#missing[@]} -eq 0 ]; then
