@@ -12,9 +12,7 @@
 #include "NTV2SimWrites.h"
 #include "QV_Process.h"
 #include "ntv2card.h"
-#include "ntv2devicefeatures.h"
 #include "ntv2devicescanner.h"
-#include "ntv2utils.h"
 
 namespace {
 
@@ -314,15 +312,6 @@ auto SettingsOf(const SimBoard& board) {
                           kVRegAcquireReferenceCount}));
 }
 
-std::vector<NTV2DeviceID> ModelsWithAVideoOutput() {
-    std::vector<NTV2DeviceID> models;
-    for (NTV2DeviceID id : NTV2GetSupportedDevices()) {
-        if (NTV2DeviceGetNumVideoOutputs(id) > 0)
-            models.push_back(id);
-    }
-    return models;
-}
-
 class EveryModelTest : public ConfigurationTest,
                        public ::testing::WithParamInterface<NTV2DeviceID> {
 protected:
@@ -383,6 +372,6 @@ TEST_P(EveryModelTest, TheCardIsLeftAsItWasFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryModelTest,
-                         ::testing::ValuesIn(ModelsWithAVideoOutput()));
+                         ::testing::ValuesIn(ntv2sim::ModelsWithOutputs()));
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "CNTV2RegisterExpert.h"
 #include "NTV2Registers.h"
+#include "NTV2SimFixture.h"
 #include "ntv2devicefeatures.h"
 #include "ntv2utils.h"
 
@@ -64,15 +64,6 @@ bool HasHDMIOut(NTV2DeviceID id) {
     return false;
 }
 
-std::vector<NTV2DeviceID> ModelsWithOutputs() {
-    std::vector<NTV2DeviceID> models;
-    for (NTV2DeviceID id : NTV2GetSupportedDevices()) {
-        if (NTV2DeviceGetNumVideoOutputs(id) > 0)
-            models.push_back(id);
-    }
-    return models;
-}
-
 TEST(DeviceTable, ListsTheModelsInAscendingOrderWithTheirColumns) {
     const NTV2DeviceIDSet devices = NTV2GetSupportedDevices();
     ASSERT_EQ(devices.size(), sizeof kModels / sizeof kModels[0]);
@@ -103,7 +94,7 @@ TEST(DeviceTable, ConverterAndOutputCasesOccur) {
         EXPECT_EQ(NTV2DeviceGetNumCSCs(id), 0) << id;
     }
     int withoutArgb = 0, analog = 0, hdmi = 0, neither = 0, manyChannels = 0;
-    for (NTV2DeviceID id : ModelsWithOutputs()) {
+    for (NTV2DeviceID id : ntv2sim::ModelsWithOutputs()) {
         EXPECT_TRUE(NTV2DeviceCanDoFrameBufferFormat(id, NTV2_FBF_8BIT_YCBCR));
         withoutArgb += !NTV2DeviceCanDoFrameBufferFormat(id, NTV2_FBF_ARGB);
         const bool hasAnalog = NTV2DeviceCanDoWidget(id, NTV2_WgtAnalogOut1);
@@ -150,7 +141,7 @@ TEST(DeviceTable, HighestRegisterCoversTheModelsFeatures) {
                                      kRegSDIOut7Control, kRegSDIOut8Control};
     const ULWord routingEnd =
         *CNTV2RegisterExpert::GetRegistersForClass(kRegClass_Routing).rbegin();
-    for (NTV2DeviceID id : ModelsWithOutputs()) {
+    for (NTV2DeviceID id : ntv2sim::ModelsWithOutputs()) {
         const ULWord max = NTV2DeviceGetMaxRegisterNumber(id);
         const ULWord channels = NTV2DeviceGetNumVideoChannels(id);
         const UWord outputs = NTV2DeviceGetNumVideoOutputs(id);

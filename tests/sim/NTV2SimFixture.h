@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "NTV2SimBoard.h"
+#include "ntv2devicefeatures.h"
+#include "ntv2utils.h"
 
 namespace ntv2sim {
 
@@ -16,6 +20,15 @@ protected:
 
     SimBoard& Install(NTV2DeviceID deviceID) { return InstallBoard(deviceID); }
 };
+
+inline std::vector<NTV2DeviceID> ModelsWithOutputs() {
+    std::vector<NTV2DeviceID> models;
+    for (NTV2DeviceID id : NTV2GetSupportedDevices()) {
+        if (NTV2DeviceGetNumVideoOutputs(id) > 0)
+            models.push_back(id);
+    }
+    return models;
+}
 
 }  // namespace ntv2sim
 
