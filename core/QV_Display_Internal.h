@@ -35,7 +35,7 @@ public:
                             bool flagB) override;
 
     virtual const char* GetStatusText();
-    // Empties the status text and, unless that is done, builds the list.
+    // Empties the status text; builds the device list if it is not built yet.
     virtual bool EnumerateDevices();
     // Takes the device over.
     virtual bool AddDevice(QV_VideoOutput* device);

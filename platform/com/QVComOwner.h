@@ -14,10 +14,6 @@ public:
     explicit Owner(T* owned = nullptr) : owned(owned) {}
     Owner(Owner&& other) noexcept
         : owned(std::exchange(other.owned, nullptr)) {}
-    Owner& operator=(Owner&& other) noexcept {
-        Reset(std::exchange(other.owned, nullptr));
-        return *this;
-    }
     ~Owner() { Reset(); }
 
     T* Get() const { return owned; }
