@@ -27,8 +27,8 @@ public:
     // cannot run the format or has too few colour-space converters.
     int32_t Connect(QVsupportFormat* mode) override;
     // Transfers the image, or a black frame without one, into the frame
-    // that channel 0 outputs. QV_OUTPUT_NOT_ACQUIRED while the card is not
-    // held.
+    // that the first channel outputs. QV_OUTPUT_NOT_ACQUIRED while the card
+    // is not held.
     int32_t Display(QV_XIImage* image) override;
     int32_t Blank() override;
     int32_t OpenDevice() override;

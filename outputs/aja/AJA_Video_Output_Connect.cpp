@@ -89,6 +89,10 @@ bool HasChannel(CNTV2Card& card, NTV2Channel channel) {
            NTV2DeviceGetNumVideoChannels(card.GetDeviceID());
 }
 
+bool HasConverter(NTV2DeviceID deviceID, int32_t channel) {
+    return channel < NTV2DeviceGetNumCSCs(deviceID);
+}
+
 bool IsMultiFormatOn(CNTV2Card& card) {
     bool enabled = false;
     return NTV2DeviceCanDoMultiFormat(card.GetDeviceID()) &&
@@ -143,7 +147,9 @@ int32_t AJA_Video_Output::Connect(QVsupportFormat* mode) {
     SetFrameBuffers(card);
     card.SubscribeOutputVerticalEvent(static_cast<NTV2Channel>(firstChannel));
 
-    if (NTV2DeviceGetNumCSCs(deviceID) < static_cast<UWord>(firstChannel))
+    // The models that start at channel 0 and have no converter hold YCbCr,
+    // which reaches the outputs without one.
+    if (firstChannel != 0 && !HasConverter(deviceID, firstChannel))
         return QV_OUTPUT_FAILED;
     SaveAndClearRouting(card);
     Route(card, GetNTV2StandardFromVideoFormat(format));
@@ -197,13 +203,15 @@ void AJA_Video_Output::SaveAndClearRouting(CNTV2Card& card) {
 
 // Feeds the first channel's frame buffer through its converter (ARGB) or
 // directly (YCbCr) to every SDI output and the analog output, and the
-// converter's output to HDMI.
+// converter's output to HDMI. Without a converter HDMI is fed as SDI is.
 void AJA_Video_Output::Route(CNTV2Card& card, NTV2Standard standard) {
     const NTV2DeviceID deviceID = card.GetDeviceID();
     const bool argb = FrameBufferFormatOf(deviceID) == NTV2_FBF_ARGB;
     const Crosspoints& xpt = kCrosspoints[firstChannel][argb ? 0 : 1];
     const NTV2OutputCrosspointID source =
         argb ? xpt.converterOutput : xpt.frameBuffer;
+    const NTV2OutputCrosspointID hdmiSource =
+        HasConverter(deviceID, firstChannel) ? xpt.converterOutput : source;
     card.Connect(xpt.converterInput, xpt.frameBuffer, false);
 
     const bool biDirectional = NTV2DeviceHasBiDirectionalSDI(deviceID);
@@ -218,5 +226,5 @@ void AJA_Video_Output::Route(CNTV2Card& card, NTV2Standard standard) {
     if (NTV2DeviceCanDoWidget(deviceID, NTV2_WgtAnalogOut1))
         card.Connect(NTV2_XptAnalogOutInput, source, false);
     if (HasHDMIOutput(deviceID))
-        card.Connect(NTV2_XptHDMIOutInput, xpt.converterOutput, false);
+        card.Connect(NTV2_XptHDMIOutInput, hdmiSource, false);
 }

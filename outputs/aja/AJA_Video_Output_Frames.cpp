@@ -1,5 +1,5 @@
 // Frame output: the image, laid out as one frame, is transferred into the
-// frame that channel 0 outputs.
+// frame that the first channel outputs.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -13,14 +13,31 @@
 
 namespace {
 
-// The frame of channel 0's standard; none when the standard cannot be read
-// or gives no frame that one transfer can carry.
+// A standard whose descriptor has the size of the card's raster. For
+// 2048 x 1080 and 4096 x 2160 a card keeps the 1920- or 3840-wide standard,
+// and only its geometry tells them apart. Connect has switched multi-format
+// mode off, so channel 0 answers for every channel.
+std::optional<NTV2Standard> ReadRasterStandard(CNTV2Card& card) {
+    NTV2Standard standard = NTV2_STANDARD_INVALID;
+    NTV2FrameGeometry geometry = NTV2_FG_INVALID;
+    if (!card.GetStandard(standard, NTV2_CHANNEL1) ||
+        !card.GetFrameGeometry(geometry, NTV2_CHANNEL1))
+        return std::nullopt;
+    switch (geometry) {
+    case NTV2_FG_2048x1080: return NTV2_STANDARD_2Kx1080p;
+    case NTV2_FG_4x2048x1080: return NTV2_STANDARD_4096x2160p;
+    default: return standard;
+    }
+}
+
+// The frame of the card's raster; none when the raster cannot be read or
+// gives no frame that one transfer can carry.
 std::optional<AJA_FrameLayout> ReadFrameLayout(CNTV2Card& card,
                                                NTV2FrameBufferFormat format) {
-    NTV2Standard standard = NTV2_STANDARD_INVALID;
-    if (!card.GetStandard(standard, NTV2_CHANNEL1))
+    const std::optional<NTV2Standard> standard = ReadRasterStandard(card);
+    if (!standard)
         return std::nullopt;
-    const NTV2FormatDescriptor descriptor(standard, format);
+    const NTV2FormatDescriptor descriptor(*standard, format);
     const bool argb = format == NTV2_FBF_ARGB;
     const std::size_t lines = descriptor.numLines;
     // The pitch counts 32-bit words: one ARGB pixel or two YCbCr pixels.
@@ -33,14 +50,20 @@ std::optional<AJA_FrameLayout> ReadFrameLayout(CNTV2Card& card,
     return AJA_FrameLayout{argb, lines, pixels, words * sizeof(ULWord)};
 }
 
-int32_t Transfer(CNTV2Card& card, unsigned char* frame, std::size_t bytes) {
+// The frame that channel 0 or 1 outputs; frame 0 when that cannot be read.
+ULWord ReadOutputFrame(CNTV2Card& card, int32_t channel) {
+    const ULWord frameRegister =
+        channel == 0 ? kRegCh1OutputFrame : kRegCh2OutputFrame;
     ULWord frameNumber = 0;
-    if (!card.ReadRegister(kRegCh1OutputFrame, frameNumber))
-        frameNumber = 0;
+    return card.ReadRegister(frameRegister, frameNumber) ? frameNumber : 0;
+}
+
+int32_t Transfer(CNTV2Card& card, int32_t channel, unsigned char* frame,
+                 std::size_t bytes) {
     // The driver interface takes the buffer as a word pointer; it moves
     // bytes and needs no alignment.
     const bool transferred = card.DmaTransfer(
-        NTV2_DMA_FIRST_AVAILABLE, false, frameNumber,
+        NTV2_DMA_FIRST_AVAILABLE, false, ReadOutputFrame(card, channel),
         reinterpret_cast<ULWord*>(frame), 0, static_cast<ULWord>(bytes), true);
     return transferred ? QV_OUTPUT_OK : QV_OUTPUT_FAILED;
 }
@@ -58,14 +81,14 @@ int32_t AJA_Video_Output::Display(QV_XIImage* image) {
     if (!layout)
         return QV_OUTPUT_FAILED;
     if (image != nullptr && AJA_HasFrameLayout(*image, *layout))
-        return Transfer(card, image->GetRow(0), layout->Bytes());
+        return Transfer(card, firstChannel, image->GetRow(0), layout->Bytes());
 
     const std::unique_ptr<unsigned char, void (*)(unsigned char*)> frame(
         AJA_AllocateFrame(layout->Bytes()), AJA_FreeFrame);
     if (frame == nullptr)
         return QV_OUTPUT_FAILED;
     AJA_LayOutFrame(image, *layout, frame.get());
-    return Transfer(card, frame.get(), layout->Bytes());
+    return Transfer(card, firstChannel, frame.get(), layout->Bytes());
 }
 
 int32_t AJA_Video_Output::Blank() {

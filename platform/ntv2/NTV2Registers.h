@@ -13,6 +13,7 @@ enum NTV2RegisterNumber {
     kRegCh1Control = 1,
     kRegCh1OutputFrame = 3,
     kRegCh2Control = 5,
+    kRegCh2OutputFrame = 7,
     kRegSDIOut1Control = 129,
     kRegSDIOut2Control = 130,
     // Crosspoint select registers, two blocks of 16 (NTV2RoutingLayout.h).

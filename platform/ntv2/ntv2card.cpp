@@ -15,6 +15,16 @@ constexpr INTERRUPT_ENUMS kOutputEvents[NTV2_MAX_NUM_CHANNELS] = {
 
 constexpr ULWord kFrameFormatLowBits = 0xF;
 
+NTV2Standard StandardKeptFor(NTV2VideoFormat format) {
+    const NTV2Standard standard = GetNTV2StandardFromVideoFormat(format);
+    switch (standard) {
+    case NTV2_STANDARD_2Kx1080p: return NTV2_STANDARD_1080p;
+    case NTV2_STANDARD_2Kx1080i: return NTV2_STANDARD_1080;
+    case NTV2_STANDARD_4096x2160p: return NTV2_STANDARD_3840x2160p;
+    default: return standard;
+    }
+}
+
 }  // namespace
 
 bool CNTV2Card::IS_CHANNEL_INVALID(NTV2Channel channel) const {
@@ -68,9 +78,8 @@ bool CNTV2Card::SetVideoFormat(NTV2VideoFormat format, bool,
     const ULWord target = SettingsChannel(channel);
     bool ok = WriteRegister(kVRegVideoFormatCh1 + target,
                             static_cast<ULWord>(format));
-    ok = WriteRegister(kVRegStandardCh1 + target,
-                       GetNTV2StandardFromVideoFormat(format)) &&
-         ok;
+    ok =
+        WriteRegister(kVRegStandardCh1 + target, StandardKeptFor(format)) && ok;
     ok = WriteRegister(kVRegFrameGeometryCh1 + target,
                        GetNTV2FrameGeometryFromVideoFormat(format)) &&
          ok;

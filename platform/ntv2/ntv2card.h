@@ -27,6 +27,8 @@ public:
     bool SetVideoFormat(NTV2VideoFormat format, bool isAJARetail = false,
                         bool keepVancSettings = false,
                         NTV2Channel channel = NTV2_CHANNEL1);
+    // A card keeps no standard of its own for 2048 x 1080 and 4096 x 2160: it
+    // answers the 1920- or 3840-wide one, and only the geometry is wider.
     bool GetStandard(NTV2Standard& standard,
                      NTV2Channel channel = NTV2_CHANNEL1);
     bool GetFrameGeometry(NTV2FrameGeometry& geometry,

@@ -60,7 +60,7 @@ constexpr DeviceRecord kDevices[] = {
     {DEVICE_ID_KONALHIDVI, "KonaLHiDVI", 1, 1, 2, kAnalogOut, NTV2_WgtHDMIOut1,
      kSDHD | kFamily2K1080, kAllFormats, 511},
     {DEVICE_ID_IOEXPRESS, "IoExpress", 1, 0, 2, kAnalogOut, NTV2_WgtHDMIOut1,
-     kSDHD, kAllFormats, 511},
+     kSDHD, kYCbCrFormats, 511},
     {DEVICE_ID_CORVID22, "Corvid22", 2, 2, 2, 0, kNoHDMI, kSDHD | kFamily2K1080,
      kAllFormats, 255},
     {DEVICE_ID_KONA3G, "Kona3G", 2, 2, 2, kAnalogOut, NTV2_WgtHDMIOut1v2,
@@ -116,6 +116,10 @@ constexpr DeviceRecord kDevices[] = {
      kAllFormats, 1023},
     {DEVICE_ID_IOIP_S2110, "IoIP s2110", 2, 2, 4,
      kMultiFormat | kLevelConversions | kIP, NTV2_WgtHDMIOut1v4, kIPHighRate,
+     kAllFormats, 1023},
+    {DEVICE_ID_KONA5, "Kona5", 4, 5, 4, kMultiFormat | kBiDirectionalSDI,
+     NTV2_WgtHDMIOut1v4, kAllRates, kAllFormats, 1023},
+    {DEVICE_ID_TTAP_PRO, "TTapPro", 1, 1, 1, 0, NTV2_WgtHDMIOut1v4, kAllRates,
      kAllFormats, 1023},
 };
 

@@ -42,6 +42,11 @@ protected:
     std::unique_ptr<QV_VideoOutput> device;
 };
 
+// The models that start at channel 1 and have no second converter.
+inline bool LacksTheConverterOfItsFirstChannel(NTV2DeviceID deviceID) {
+    return deviceID == DEVICE_ID_CORVID || deviceID == DEVICE_ID_TTAP_PRO;
+}
+
 // The connections of board 0, as a card object opened on it reads them.
 CNTV2SignalRouter::Connections RoutingOfBoard0();
 

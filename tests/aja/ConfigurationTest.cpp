@@ -125,8 +125,8 @@ TEST_P(RoutingTest, FrameBufferReachesEveryOutputOfTheCard) {
     EXPECT_EQ(RoutingOfBoard0(), GetParam().routing);
 }
 
-// Frame buffer 1 feeds converter 1; the SDI and analog outputs take the
-// converter (ARGB) or the frame buffer (YCbCr); HDMI takes the converter.
+// The first channel's frame buffer feeds its converter, and the outputs take
+// the converter; on a card without one they take the YCbCr frame buffer.
 constexpr NTV2OutputCrosspointID kYUV = NTV2_XptCSC1VidYUV;
 INSTANTIATE_TEST_SUITE_P(
     Cards, RoutingTest,
@@ -163,15 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {NTV2_XptAnalogOutInput, kYUV}}},
         RoutingCase{DEVICE_ID_IOEXPRESS,
                     "IoExpress, no converter",
-                    {{NTV2_XptCSC1VidInput, NTV2_XptFrameBuffer1RGB},
-                     {NTV2_XptSDIOut1Input, kYUV},
-                     {NTV2_XptHDMIOutInput, kYUV},
-                     {NTV2_XptAnalogOutInput, kYUV}}},
+                    {{NTV2_XptCSC1VidInput, NTV2_XptFrameBuffer1YUV},
+                     {NTV2_XptSDIOut1Input, NTV2_XptFrameBuffer1YUV},
+                     {NTV2_XptHDMIOutInput, NTV2_XptFrameBuffer1YUV},
+                     {NTV2_XptAnalogOutInput, NTV2_XptFrameBuffer1YUV}}},
         RoutingCase{DEVICE_ID_TTAP,
                     "TTap, YCbCr only",
                     {{NTV2_XptCSC1VidInput, NTV2_XptFrameBuffer1YUV},
                      {NTV2_XptSDIOut1Input, NTV2_XptFrameBuffer1YUV},
-                     {NTV2_XptHDMIOutInput, NTV2_XptCSC1VidRGB}}}));
+                     {NTV2_XptHDMIOutInput, NTV2_XptFrameBuffer1YUV}}}));
 
 TEST_F(ConfigurationTest, YCbCrOnlyCardSavesItsRoutingUntouched) {
     SimBoard& board = InstallPrepared(DEVICE_ID_TTAP);
@@ -315,13 +315,13 @@ auto SettingsOf(const SimBoard& board) {
 class EveryModelTest : public ConfigurationTest,
                        public ::testing::WithParamInterface<NTV2DeviceID> {
 protected:
-    // Only Corvid starts at channel 1, and it has no converter for it.
-    const bool corvid = GetParam() == DEVICE_ID_CORVID;
+    const bool refused = LacksTheConverterOfItsFirstChannel(GetParam());
+    const bool startsAtChannelOne = refused || GetParam() == DEVICE_ID_KONA5;
 
     void ConnectInModes(std::initializer_list<const char*> modes) {
         for (const char* mode : modes)
-            EXPECT_EQ(ConnectIn(mode), corvid ? -1 : 0);
-        EXPECT_EQ(board.WritesTo(kRegCh1Control).empty(), corvid);
+            EXPECT_EQ(ConnectIn(mode), refused ? -1 : 0);
+        EXPECT_EQ(board.WritesTo(kRegCh1Control).empty(), startsAtChannelOne);
     }
 
     void ConnectInAFormatThatNoModelRuns() {

@@ -207,6 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
         NoFrameCase{
             "standard names no raster",
             [](SimBoard& board) { board.SetRegister(kVRegStandardCh1, 99); }},
+        NoFrameCase{"geometry cannot be read",
+                    [](SimBoard& board) {
+                        board.FailRegisterRead(kVRegFrameGeometryCh1);
+                    }},
         NoFrameCase{"no memory for the frame",
                     [](SimBoard&) { TestFrameMemory::FailAllocations(true); }},
         NoFrameCase{"card does not open",
@@ -251,6 +255,18 @@ TEST_F(UnheldCardTest, DisplayRefusesAndBlankDoesNothing) {
     EXPECT_TRUE(board.Transfers().empty());
 }
 
+class SecondChannelTest : public AjaTest {};
+
+TEST_F(SecondChannelTest, AnUnreadableOutputFrameFallsBackToFrame0) {
+    SimBoard& board = Connected(DEVICE_ID_KONA5, "525i 59.94");
+    board.SetRegister(kRegCh1OutputFrame, 2);
+    board.SetRegister(kRegCh2OutputFrame, 5);
+    board.FailRegisterRead(kRegCh2OutputFrame);
+    EXPECT_EQ(device->Display(nullptr), 0);
+    ASSERT_EQ(board.Transfers().size(), 1u);
+    EXPECT_EQ(board.Transfers()[0].frameNumber, 0u);
+}
+
 struct CardFrameCase {
     NTV2DeviceID deviceID;
     const char* name;
@@ -265,7 +281,7 @@ void PrintTo(const CardFrameCase& card, std::ostream* out) {
 class CardFrameTest : public AjaTest,
                       public ::testing::WithParamInterface<CardFrameCase> {};
 
-TEST_P(CardFrameTest, FrameHasChannel0sStandardAndTheCardsPixelSize) {
+TEST_P(CardFrameTest, FrameHasTheCardsRasterAndPixelSize) {
     const CardFrameCase& card = GetParam();
     SimBoard& board = Connected(card.deviceID, card.modeName);
     EXPECT_EQ(device->Display(nullptr), 0);
@@ -274,7 +290,7 @@ TEST_P(CardFrameTest, FrameHasChannel0sStandardAndTheCardsPixelSize) {
 }
 
 // Corvid programs channels 1 to 3 and TTap holds YCbCr frame buffers; both
-// get a frame of channel 0's standard.
+// get a frame of the raster that the card runs.
 INSTANTIATE_TEST_SUITE_P(
     Cards, CardFrameTest,
     ::testing::Values(CardFrameCase{DEVICE_ID_CORVID, "Corvid", "1080i 50.00",

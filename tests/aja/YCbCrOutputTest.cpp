@@ -16,16 +16,23 @@ using ntv2sim::SimBoard;
 // recommendation gives.
 struct Standard {
     NTV2Standard standard;
+    NTV2FrameGeometry geometry;
     int32_t pixels;
     int32_t lines;
     double kr;
     double kb;
 };
 
-constexpr Standard k525 = {NTV2_STANDARD_525, 720, 486, 0.299, 0.114};
-constexpr Standard k625 = {NTV2_STANDARD_625, 720, 576, 0.299, 0.114};
-constexpr Standard k720 = {NTV2_STANDARD_720, 1280, 720, 0.2126, 0.0722};
-constexpr Standard k1080 = {NTV2_STANDARD_1080, 1920, 1080, 0.2126, 0.0722};
+constexpr Standard k525 = {
+    NTV2_STANDARD_525, NTV2_FG_720x486, 720, 486, 0.299, 0.114};
+constexpr Standard k625 = {
+    NTV2_STANDARD_625, NTV2_FG_720x576, 720, 576, 0.299, 0.114};
+constexpr Standard k720 = {
+    NTV2_STANDARD_720, NTV2_FG_1280x720, 1280, 720, 0.2126, 0.0722};
+constexpr Standard k1080 = {
+    NTV2_STANDARD_1080, NTV2_FG_1920x1080, 1920, 1080, 0.2126, 0.0722};
+constexpr Standard k2048x1080 = {
+    NTV2_STANDARD_1080p, NTV2_FG_2048x1080, 2048, 1080, 0.2126, 0.0722};
 
 // The exact Cb, Y, Cr, Y of two pixels that lie as blue, green, red, alpha.
 std::array<double, 4> ExactPair(const uint8_t* pair, const Standard& s) {
@@ -56,6 +63,7 @@ protected:
     void ExpectPictureOf(TestImage& test, const ByteOrder& order,
                          const Standard& standard) {
         board.SetRegister(kVRegStandardCh1, standard.standard);
+        board.SetRegister(kVRegFrameGeometryCh1, standard.geometry);
         FillWithColours(test.image);
         ASSERT_EQ(device->Display(&test.image), 0);
 
@@ -80,7 +88,7 @@ protected:
 };
 
 TEST_F(YCbCrOutputTest, ColoursFollowTheStandardsRecommendation) {
-    for (const Standard& standard : {k525, k625, k720, k1080}) {
+    for (const Standard& standard : {k525, k625, k720, k1080, k2048x1080}) {
         SCOPED_TRACE(standard.lines);
         TestImage test(0, standard.pixels, 8, 4 * standard.pixels);
         ExpectPictureOf(test, kCopied, standard);

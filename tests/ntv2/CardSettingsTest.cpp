@@ -101,6 +101,29 @@ TEST_F(CardSettingsTest, VideoSettingsArePerChannelOnlyInMultiFormatMode) {
     }
 }
 
+TEST_F(CardSettingsTest, WideFormatsKeepTheNarrowStandardAndAWideGeometry) {
+    const struct {
+        NTV2VideoFormat format;
+        NTV2Standard standard;
+        NTV2FrameGeometry geometry;
+    } kCases[] = {
+        {NTV2_FORMAT_1080p_2K_2500, NTV2_STANDARD_1080p, NTV2_FG_2048x1080},
+        {NTV2_FORMAT_1080psf_2K_2500, NTV2_STANDARD_1080, NTV2_FG_2048x1080},
+        {NTV2_FORMAT_4x2048x1080p_2500, NTV2_STANDARD_3840x2160p,
+         NTV2_FG_4x2048x1080},
+    };
+    OpenBoard(DEVICE_ID_KONA4);
+    for (const auto& c : kCases) {
+        NTV2Standard standard = NTV2_STANDARD_INVALID;
+        NTV2FrameGeometry geometry = NTV2_FG_INVALID;
+        EXPECT_TRUE(card.SetVideoFormat(c.format) &&
+                    card.GetStandard(standard) &&
+                    card.GetFrameGeometry(geometry));
+        EXPECT_EQ(standard, c.standard) << c.format;
+        EXPECT_EQ(geometry, c.geometry) << c.format;
+    }
+}
+
 TEST_F(CardSettingsTest, VideoSettingsRefuseWhatTheDeviceLacks) {
     SimBoard& board = OpenBoard(DEVICE_ID_KONA4);
     EXPECT_FALSE(card.SetVideoFormat(NTV2_FORMAT_1080p_2K_6000_B));

@@ -51,6 +51,8 @@ const ModelRow kModels[] = {
     {0x10710800, "Io4K PLUS", true, true, true, true},
     {0x10710850, "IoIP s2022", true, false, true, true},
     {0x10710851, "IoIP s2110", true, false, true, true},
+    {0x10798400, "Kona5", true, true, false, false},
+    {0x10879000, "TTapPro", false, false, false, false},
 };
 
 NTV2DeviceID Id(ULWord value) { return static_cast<NTV2DeviceID>(value); }

@@ -82,6 +82,7 @@ public:
     const std::vector<DmaTransferRecord>& Transfers() const {
         return transfers;
     }
+    void ClearTransfers() { transfers.clear(); }
     // Bytes of a frame; what DMA never wrote reads 0.
     std::vector<uint8_t> FrameBytes(ULWord frameNumber, ULWord offset,
                                     ULWord count) const;
